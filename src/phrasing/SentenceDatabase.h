@@ -1,0 +1,77 @@
+#pragma once
+
+#include "phrasing/RecordSet.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+struct sqlite3;
+
+// One column of a row to insert: the column name and its value. A QString is
+// stored as UTF-8 text, a QByteArray as a blob, integers and doubles as numbers.
+using DatabaseRecord = QList<QPair<QString, QVariant>>;
+
+// The connection to a phrasing database: an SQLCipher file opened with the
+// program's credentials. Every statement binds its values; nothing typed by a
+// user is ever pasted into SQL. Every call is safe on a closed or never
+// opened connection: selects give no result, statements fail with an error.
+class SentenceDatabase {
+public:
+    SentenceDatabase() = default;
+    ~SentenceDatabase();
+    SentenceDatabase(const SentenceDatabase &) = delete;
+    SentenceDatabase &operator=(const SentenceDatabase &) = delete;
+
+    QString DatabaseFile; // absolute path of the file
+    QString UserName;     // kept for the record; SQLite has no users
+    QString Password;     // kept for the record
+    QString EncryptionKey; // empty: the file is not encrypted
+
+    // The grade that counts as best in this database and the direction of
+    // its grade sections ("1" ascending, anything else descending).
+    QString pBestNoteString = QStringLiteral("1");
+    bool pHasNoteOrderASC = true;
+
+    // Opens the existing DatabaseFile with EncryptionKey and proves that the
+    // key fits by reading the schema. False for a missing file, a folder, a
+    // file that is no database or a wrong key.
+    bool Connect();
+    // Creates DatabaseFile (encrypted with EncryptionKey) if it does not
+    // exist yet and keeps the connection open.
+    bool CreateDatabaseFile();
+    bool isConnected() const { return m_db != nullptr; }
+
+    // std::nullopt when the statement fails or the connection is closed.
+    std::optional<RecordSet> SQLSelect(const QString &sql, const QVariantList &binds = {});
+    // Runs one statement; the outcome is in Error(), ErrorCode(), ErrorMessage().
+    bool SQLExecute(const QString &sql, const QVariantList &binds = {});
+    // INSERT INTO table (columns) VALUES (?, ...), with every value bound.
+    bool InsertRecord(const QString &table, const DatabaseRecord &record);
+
+    // Every statement is written at once (autocommit); commit ends a
+    // transaction that someone opened explicitly. Both are idempotent.
+    void Commit();
+    void Close();
+
+    bool Error() const { return m_errorCode != 0; }
+    int ErrorCode() const { return m_errorCode; }
+    QString ErrorMessage() const { return m_errorMessage; }
+
+    // Rows changed by the last UPDATE, INSERT or DELETE.
+    int changes() const;
+
+private:
+    bool open(int flags);
+    void setError(int code, const QString &message);
+    void setErrorFromHandle(int code);
+    void clearError() { setError(0, QString()); }
+
+    sqlite3 *m_db = nullptr;
+    int m_errorCode = 0;
+    QString m_errorMessage;
+};

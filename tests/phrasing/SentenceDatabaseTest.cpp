@@ -1,0 +1,117 @@
+#include "phrasing/DatabaseCredentials.h"
+#include "phrasing/SentenceDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SentenceDatabaseTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString makeDatabase(const QString &name, const QString &key)
+    {
+        SentenceDatabase db;
+        db.DatabaseFile = dir.filePath(name);
+        db.EncryptionKey = key;
+        EXPECT_TRUE(db.CreateDatabaseFile());
+        EXPECT_TRUE(db.SQLExecute(QStringLiteral("CREATE TABLE t (a varchar, b Binary, c float)")));
+        db.Close();
+        return db.DatabaseFile;
+    }
+
+    static bool connect(const QString &path, const QString &key)
+    {
+        SentenceDatabase db;
+        db.DatabaseFile = path;
+        db.EncryptionKey = key;
+        return db.Connect();
+    }
+};
+
+TEST_F(SentenceDatabaseTest, ConnectsOnlyWithTheKeyThatFits)
+{
+    const QString encrypted = makeDatabase(QStringLiteral("enc.rbd"), DatabaseCredentials::EncryptionKey);
+    const QString plain = makeDatabase(QStringLiteral("plain.rbd"), QString());
+    QFile junk(dir.filePath(QStringLiteral("junk.rbd")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    QDir(dir.path()).mkdir(QStringLiteral("folder.rbd"));
+
+    struct Case {
+        const char *what;
+        QString path;
+        QString key;
+        bool connects;
+    };
+    const Case cases[] = {
+        {"encrypted, right key", encrypted, DatabaseCredentials::EncryptionKey, true},
+        {"encrypted, no key", encrypted, QString(), false},
+        {"encrypted, wrong key", encrypted, QStringLiteral("falsch"), false},
+        {"plain, no key", plain, QString(), true},
+        {"plain, with key", plain, DatabaseCredentials::EncryptionKey, false},
+        {"not a database", junk.fileName(), DatabaseCredentials::EncryptionKey, false},
+        {"not a database, no key", junk.fileName(), QString(), false},
+        {"folder", dir.filePath(QStringLiteral("folder.rbd")), QString(), false},
+        {"missing", dir.filePath(QStringLiteral("missing.rbd")), QString(), false},
+        {"empty name", QString(), QString(), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(connect(c.path, c.key), c.connects) << c.what;
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.rbd")))) << "connecting must not create files";
+}
+
+TEST_F(SentenceDatabaseTest, BoundValuesRoundTripUnchanged)
+{
+    SentenceDatabase db;
+    db.DatabaseFile = makeDatabase(QStringLiteral("values.rbd"), DatabaseCredentials::EncryptionKey);
+    db.EncryptionKey = DatabaseCredentials::EncryptionKey;
+    ASSERT_TRUE(db.Connect());
+
+    const QString text = QStringLiteral("O'Brien äußert sich; DROP TABLE t; --");
+    const QByteArray block = QStringLiteral("1.50").toUtf8();
+    ASSERT_TRUE(db.InsertRecord(QStringLiteral("t"), {{"a", text}, {"b", block}, {"c", 1.25}}));
+
+    const auto rs = db.SQLSelect(QStringLiteral("SELECT a, b, c FROM t WHERE a = ?"), {text});
+    ASSERT_TRUE(rs.has_value());
+    ASSERT_EQ(rs->RowCount(), 1);
+    EXPECT_EQ(rs->text(0, "a"), text);
+    EXPECT_EQ(rs->text(0, "b"), QStringLiteral("1.50"));
+    EXPECT_EQ(rs->text(0, "c"), QStringLiteral("1.25"));
+    EXPECT_EQ(rs->text(0, "missing"), QString());
+}
+
+TEST_F(SentenceDatabaseTest, FailedStatementsReportAndClosedConnectionIsSafe)
+{
+    SentenceDatabase db;
+    db.DatabaseFile = makeDatabase(QStringLiteral("errors.rbd"), QString());
+    ASSERT_TRUE(db.Connect());
+
+    EXPECT_FALSE(db.SQLSelect(QStringLiteral("SELECT x FROM nowhere")).has_value());
+    EXPECT_TRUE(db.Error());
+    EXPECT_FALSE(db.ErrorMessage().isEmpty());
+    EXPECT_TRUE(db.SQLSelect(QStringLiteral("SELECT a FROM t")).has_value());
+    EXPECT_FALSE(db.Error());
+
+    db.Commit();
+    db.Close();
+    db.Close();
+    db.Commit();
+    EXPECT_FALSE(db.isConnected());
+    EXPECT_FALSE(db.SQLSelect(QStringLiteral("SELECT a FROM t")).has_value());
+    EXPECT_FALSE(db.SQLExecute(QStringLiteral("DELETE FROM t")));
+    EXPECT_FALSE(db.InsertRecord(QStringLiteral("t"), {{"a", 1}}));
+    EXPECT_TRUE(db.Error());
+
+    SentenceDatabase never;
+    EXPECT_FALSE(never.SQLSelect(QStringLiteral("SELECT 1")).has_value());
+    never.Commit();
+    never.Close();
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "support/FakeUiServices.h"
+
+void FakeUiServices::msgBox(const QString &text)
+{
+    msgBoxes << text;
+}
+
+void FakeUiServices::showOKDialog(const QString &header, const QString &text, const QString &caption)
+{
+    okDialogs << OKDialogCall{header, text, caption, false};
+}
+
+void FakeUiServices::showOKSheetDialog(const QString &header, const QString &text, const QString &caption)
+{
+    okDialogs << OKDialogCall{header, text, caption, true};
+}
+
+int FakeUiServices::showMessageDialog(const MessageDialogRequest &request)
+{
+    messageDialogs << request;
+    if (!messageDialogAnswers.isEmpty())
+        return messageDialogAnswers.dequeue();
+    return request.cancelCaption.isEmpty() ? 1 : -1;
+}
+
+QString FakeUiServices::chooseOpenFile(const FileDialogRequest &request)
+{
+    openFileRequests << request;
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
+}
+
+QString FakeUiServices::chooseSaveFile(const FileDialogRequest &request)
+{
+    saveFileRequests << request;
+    return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+}
+
+void FakeUiServices::beep()
+{
+    ++beeps;
+}
+
+void FakeUiServices::openUrl(const QString &url)
+{
+    openedUrls << url;
+}

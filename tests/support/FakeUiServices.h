@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/UiServices.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+// Answers every dialog from a script and records what was shown, so that no
+// test ever blocks in a modal loop. An unscripted file dialog is cancelled and
+// an unscripted question is answered with its cancel button (-1), or with the
+// action button (1) when it has no cancel button.
+class FakeUiServices : public UiServices {
+public:
+    struct OKDialogCall {
+        QString header;
+        QString text;
+        QString caption;
+        bool sheet = false;
+    };
+
+    // Scripted answers, consumed in order.
+    QQueue<QString> openFileAnswers; // empty string = cancel
+    QQueue<QString> saveFileAnswers;
+    QQueue<int> messageDialogAnswers;
+
+    // What the program showed.
+    QStringList msgBoxes;
+    QList<OKDialogCall> okDialogs;
+    QList<MessageDialogRequest> messageDialogs;
+    QList<FileDialogRequest> openFileRequests;
+    QList<FileDialogRequest> saveFileRequests;
+    QStringList openedUrls;
+    int beeps = 0;
+
+    void msgBox(const QString &text) override;
+    void showOKDialog(const QString &header, const QString &text, const QString &caption) override;
+    void showOKSheetDialog(const QString &header, const QString &text, const QString &caption) override;
+    int showMessageDialog(const MessageDialogRequest &request) override;
+    QString chooseOpenFile(const FileDialogRequest &request) override;
+    QString chooseSaveFile(const FileDialogRequest &request) override;
+    void beep() override;
+    void openUrl(const QString &url) override;
+};
