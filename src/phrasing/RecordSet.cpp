@@ -2,8 +2,7 @@
 
 RecordSet::RecordSet(QStringList columns, QList<QVariantList> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows))
-{
-}
+{}
 
 QVariant RecordSet::value(qsizetype row, const QString &column) const
 {

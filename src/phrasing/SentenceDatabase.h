@@ -27,9 +27,9 @@ public:
     SentenceDatabase(const SentenceDatabase &) = delete;
     SentenceDatabase &operator=(const SentenceDatabase &) = delete;
 
-    QString DatabaseFile; // absolute path of the file
-    QString UserName;     // kept for the record; SQLite has no users
-    QString Password;     // kept for the record
+    QString DatabaseFile;  // absolute path of the file
+    QString UserName;      // kept for the record; SQLite has no users
+    QString Password;      // kept for the record
     QString EncryptionKey; // empty: the file is not encrypted
 
     // The grade that counts as best in this database and the direction of

@@ -1,5 +1,5 @@
-#include "phrasing/DatabaseCredentials.h"
 #include "phrasing/SentenceDatabase.h"
+#include "phrasing/DatabaseCredentials.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,146 @@
+#include "phrasing/SentenceDatabaseOpener.h"
+#include "phrasing/DatabaseCredentials.h"
+#include "support/FakeUiServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SentenceDatabaseOpenerTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QTemporaryDir appFolder;
+    FakeUiServices ui;
+    SentenceDatabaseOpener opener{ui, appFolder.path()};
+    QString previousCurrent = QDir::currentPath();
+
+    void TearDown() override { QDir::setCurrent(previousCurrent); }
+
+    // A database whose sentence number 1 for class 1 stands in `bestNote`.
+    QString makeDatabase(const QString &name, const QString &key, int bestNote = 1, bool withSaetze = true)
+    {
+        SentenceDatabase db;
+        db.DatabaseFile = dir.filePath(name);
+        db.EncryptionKey = key;
+        EXPECT_TRUE(db.CreateDatabaseFile());
+        if (withSaetze) {
+            EXPECT_TRUE(db.SQLExecute(QStringLiteral("CREATE TABLE Saetze (Nr Integer, Note Integer, "
+                                                     "Startklasse Integer, Endklasse Integer)")));
+            EXPECT_TRUE(
+                db.SQLExecute(QStringLiteral("INSERT INTO Saetze VALUES (1, ?, 1, 4), (1, 2, 5, 10)"), {bestNote}));
+        } else {
+            EXPECT_TRUE(db.SQLExecute(QStringLiteral("CREATE TABLE Other (x)")));
+        }
+        return db.DatabaseFile;
+    }
+};
+
+TEST_F(SentenceDatabaseOpenerTest, OpensAPathOrAFileInTheWorkingFolderWithoutAsking)
+{
+    const QString path =
+        makeDatabase(QStringLiteral("Zuveruzirodereruzed2010.rbd"), DatabaseCredentials::EncryptionKey);
+
+    DatabaseOpening byPath = opener.open(path);
+    EXPECT_TRUE(byPath.connected);
+    EXPECT_TRUE(byPath.chosenFile.isEmpty());
+    EXPECT_EQ(byPath.database->EncryptionKey, DatabaseCredentials::EncryptionKey);
+    EXPECT_EQ(byPath.database->UserName, DatabaseCredentials::UserName);
+    EXPECT_EQ(byPath.database->pBestNoteString, QStringLiteral("1"));
+    EXPECT_TRUE(byPath.database->pHasNoteOrderASC);
+
+    QDir::setCurrent(dir.path());
+    DatabaseOpening byName = opener.open(QStringLiteral("Zuveruzirodereruzed2010.rbd"));
+    EXPECT_TRUE(byName.connected);
+    EXPECT_TRUE(byName.chosenFile.isEmpty());
+    EXPECT_TRUE(ui.openFileRequests.isEmpty());
+}
+
+TEST_F(SentenceDatabaseOpenerTest, AsksForTheFileWhenTheNameFindsNoDatabase)
+{
+    const QString chosen = makeDatabase(QStringLiteral("chosen.rbd"), DatabaseCredentials::EncryptionKey);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.rbd"));
+    QDir::setCurrent(dir.path());
+
+    // A missing file, an empty name and a folder all lead to the chooser.
+    ui.openFileAnswers << chosen << chosen << chosen;
+    for (const QString &name : {QStringLiteral("missing.rbd"), QString(), QStringLiteral("folder.rbd")}) {
+        DatabaseOpening opening = opener.open(name);
+        EXPECT_TRUE(opening.connected) << name.toStdString();
+        EXPECT_EQ(opening.chosenFile, chosen) << name.toStdString();
+    }
+    ASSERT_EQ(ui.openFileRequests.size(), 3);
+    const FileDialogRequest &request = ui.openFileRequests.first();
+    EXPECT_EQ(request.title, QStringLiteral("Datenbank auswählen..."));
+    EXPECT_EQ(request.prompt, QStringLiteral("Bitte Datenbank mit den Doveduduzodezedozuv auswählen"));
+    EXPECT_EQ(request.typeName, QStringLiteral("Zotra/SentenceDB"));
+    EXPECT_EQ(request.initialFolder, appFolder.path());
+}
+
+TEST_F(SentenceDatabaseOpenerTest, ACancelledChoiceLeavesASafeUnconnectedDatabase)
+{
+    DatabaseOpening opening = opener.open(dir.filePath(QStringLiteral("missing.rbd")));
+    EXPECT_FALSE(opening.connected);
+    ASSERT_TRUE(opening.database);
+    EXPECT_TRUE(opening.database->DatabaseFile.isEmpty());
+    EXPECT_FALSE(opening.database->SQLSelect(QStringLiteral("select Note from Saetze")).has_value());
+    EXPECT_EQ(SentenceDatabaseOpener::GetSectionFromCatNum1(*opening.database, QStringLiteral("1")), QString());
+    EXPECT_FALSE(SentenceDatabaseOpener::SentenceDBisEditable(opening.database.get()));
+}
+
+TEST_F(SentenceDatabaseOpenerTest, FallsBackToNoKeyAndRejectsFilesThatAreNoDatabase)
+{
+    DatabaseOpening plain = opener.open(makeDatabase(QStringLiteral("plain.rbd"), QString()));
+    EXPECT_TRUE(plain.connected);
+    EXPECT_TRUE(plain.database->EncryptionKey.isEmpty());
+
+    QFile junk(dir.filePath(QStringLiteral("junk.rbd")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("Das ist keine Datenbank.\n");
+    junk.close();
+    EXPECT_FALSE(opener.open(junk.fileName()).connected);
+    EXPECT_TRUE(ui.openFileRequests.isEmpty());
+}
+
+TEST_F(SentenceDatabaseOpenerTest, BestGradeAndOrderComeFromSentenceNumberOne)
+{
+    struct Case {
+        const char *what;
+        int bestNote;
+        bool withSaetze;
+        QString best;
+        bool ascending;
+    };
+    const Case cases[] = {
+        {"German database", 1, true, QStringLiteral("1"), true},
+        {"Swiss database", 6, true, QStringLiteral("6"), false},
+        {"grade five", 5, true, QStringLiteral("5"), false},
+        {"no Saetze table", 1, false, QString(), false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString path = makeDatabase(QStringLiteral("best%1.rbd").arg(n++), DatabaseCredentials::EncryptionKey,
+                                          c.bestNote, c.withSaetze);
+        DatabaseOpening opening = opener.open(path);
+        EXPECT_TRUE(opening.connected) << c.what;
+        EXPECT_EQ(opening.database->pBestNoteString, c.best) << c.what;
+        EXPECT_EQ(opening.database->pHasNoteOrderASC, c.ascending) << c.what;
+    }
+}
+
+TEST_F(SentenceDatabaseOpenerTest, NoRowForClassLevelGivesOne)
+{
+    DatabaseOpening opening = opener.open(makeDatabase(QStringLiteral("g.rbd"), QString(), 6));
+    ASSERT_TRUE(opening.connected);
+    EXPECT_EQ(SentenceDatabaseOpener::GetSectionFromCatNum1(*opening.database, QStringLiteral("7")),
+              QStringLiteral("2"));
+    EXPECT_EQ(SentenceDatabaseOpener::GetSectionFromCatNum1(*opening.database, QStringLiteral("11")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(SentenceDatabaseOpener::SentenceDBisEditable(opening.database.get()));
+    EXPECT_FALSE(SentenceDatabaseOpener::SentenceDBisEditable(nullptr));
+}
+
+} // namespace
