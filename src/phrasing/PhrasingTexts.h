@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+// Every text the phrasing import shows to the user. The wording is fixed
+// (the program's users and its documentation know these messages); change
+// nothing here without a reason.
+namespace PhrasingTexts {
+
+// The platform's line end inside message texts.
+inline const QString EndOfLine = QStringLiteral("\n");
+
+// The import command's question, file dialogs and closing messages.
+inline const QString ImportQuestion = QStringLiteral("Alte Datenbank löschen?");
+inline const QString ImportQuestionExplanation =
+    QStringLiteral("Soll die bestehende Datenbank gelöscht und eine neue Fassung erzeugt werden? Oder soll die alte "
+                   "Datenbank weiterverwendet und um die Kopfnotensätze ergänzt werden?");
+inline const QString ImportNewButton = QStringLiteral("Löschen und neue");
+inline const QString ImportMergeButton = QStringLiteral("Alte ergänzen");
+inline const QString ImportCancelButton = QStringLiteral("Abbrechen");
+inline const QString ImportFileDialogTitle = QStringLiteral("Texttabelle öffnen...");
+inline const QString ImportPhrasingPrompt =
+    QStringLiteral("Bitte wählen Sie das Textdokument mit den Doveduduzodezedozuv aus:");
+inline const QString ImportStandardPrompt =
+    QStringLiteral("Bitte wählen Sie das Textdokument mit den Standardformulierungen aus:");
+inline const QString ImportKopfnotenPrompt =
+    QStringLiteral("Bitte wählen Sie das Textdokument mit den Kopfnotenformulierungen aus:");
+inline const QString DatabaseNotCreated = QStringLiteral("Database not created");
+inline const QString ImportQuitNotice = QStringLiteral("Das Programm wird nun beendet und kann neu gestartet werden!");
+
+inline const QString ErrorHeader = QStringLiteral("FEHLER");
+
+inline const QString PhrasingImportFailed =
+    ErrorHeader + EndOfLine + EndOfLine + QStringLiteral("Fehler beim Importieren der Textdaten!");
+inline const QString StandardImportFailed =
+    ErrorHeader + EndOfLine + EndOfLine + QStringLiteral("Fehler beim Importieren der Standardformulierungen!");
+inline const QString KopfnotenImportFailed =
+    ErrorHeader + EndOfLine + EndOfLine + QStringLiteral("Fehler beim Importieren der Kopfnotenformulierungen!");
+
+// Shown when an import file could not be read at all; its path follows.
+inline const QString ImportFileUnreadable = QStringLiteral("Die Datei konnte nicht gelesen werden:");
+
+inline QString phrasingImportComplete(qsizetype linesRead, qsizetype rowsCreated)
+{
+    return QStringLiteral("IMPORT Doveduduzodezedozuv KOMPLETT!") + EndOfLine + EndOfLine + QString::number(linesRead) +
+           QStringLiteral(" Zeilen importiert.") + EndOfLine + QString::number(rowsCreated) +
+           QStringLiteral(" Datensätze erzeugt");
+}
+
+inline QString standardImportComplete(qsizetype rowsStored)
+{
+    return QStringLiteral("IMPORT Standardformulierungen KOMPLETT!") + EndOfLine + EndOfLine +
+           QString::number(rowsStored) + QStringLiteral(" Zeilen importiert.");
+}
+
+} // namespace PhrasingTexts
