@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   qt6-base-dev libsqlcipher-dev libssl-dev sqlcipher
-  xvfb xauth cups-bsd poppler-utils fonts-dejavu-core
-  ninja-build cmake g++ pkg-config libgtest-dev
+  xvfb xauth cups-bsd poppler-utils fonts-dejavu-core qt6-translations-l10n
+  ninja-build cmake g++ pkg-config libgtest-dev libbenchmark-dev
 )
 
 missing=()

@@ -44,4 +44,9 @@ public:
     virtual QString chooseSaveFile(const FileDialogRequest &request) = 0;
     virtual void beep() = 0;
     virtual void openUrl(const QString &url) = 0;
+    // The first start of a version: the user picks the country variant of
+    // the phrasing database, which the chooser stores in App().pPrefs.
+    // Returns when the chooser has closed. Services that cannot ask anyone
+    // leave the preferences as they are, as a chooser closed untouched would.
+    virtual void showFirstLaunchChooser() {}
 };

@@ -44,3 +44,10 @@ void FakeUiServices::openUrl(const QString &url)
 {
     openedUrls << url;
 }
+
+void FakeUiServices::showFirstLaunchChooser()
+{
+    ++firstLaunchChoosers;
+    if (firstLaunchChooserAnswer)
+        firstLaunchChooserAnswer();
+}

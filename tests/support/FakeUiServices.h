@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Answers every dialog from a script and records what was shown, so that no
 // test ever blocks in a modal loop. An unscripted file dialog is cancelled and
 // an unscripted question is answered with its cancel button (-1), or with the
@@ -33,6 +35,10 @@ public:
     QList<FileDialogRequest> saveFileRequests;
     QStringList openedUrls;
     int beeps = 0;
+    int firstLaunchChoosers = 0;
+    // Plays the user's part in the first-launch chooser (pick a country and
+    // press "Weiter"); without it the chooser closes with nothing changed.
+    std::function<void()> firstLaunchChooserAnswer;
 
     void msgBox(const QString &text) override;
     void showOKDialog(const QString &header, const QString &text, const QString &caption) override;
@@ -42,4 +48,5 @@ public:
     QString chooseSaveFile(const FileDialogRequest &request) override;
     void beep() override;
     void openUrl(const QString &url) override;
+    void showFirstLaunchChooser() override;
 };

@@ -1,0 +1,83 @@
+#include "app/App.h"
+
+#include "app/PreferencesStore.h"
+#include "app/WindowList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+class App *App::s_instance = nullptr;
+
+App::App(UiServices &ui, QObject *parent) : QObject(parent), m_ui(ui)
+{
+    Q_ASSERT(!s_instance);
+    s_instance = this;
+    m_windowList = std::make_unique<WindowList>();
+    // Queued: the check runs once the window that went away has finished
+    // closing, and not at all when the application object is gone by then.
+    connect(m_windowList.get(), &WindowList::windowWentAway, this, &App::checkForOrphanedRun, Qt::QueuedConnection);
+}
+
+App::~App()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+QString App::PreferencesFolder() const
+{
+    return QDir::homePath();
+}
+
+std::unique_ptr<PreferencesClass> App::ReadPrefs()
+{
+    const VersionInfo running = pVersionInfo ? *pVersionInfo : VersionInfo();
+    PreferencesLoad load = PreferencesStore::ReadPrefs(PreferencesFolder(), running);
+    if (load.firstLaunchNewVersion)
+        pFirstLaunchNewVersion = true;
+    else if (!PreferencesFolder().isEmpty())
+        pFirstLaunchNewVersion = false;
+    return std::move(load.prefs);
+}
+
+void App::SavePrefs(const PreferencesClass &prefs)
+{
+    const VersionInfo running = pVersionInfo ? *pVersionInfo : VersionInfo();
+    PreferencesStore::SavePrefs(PreferencesFolder(), prefs, running);
+}
+
+QWidget *App::Window(int index) const
+{
+    return m_windowList->window(index);
+}
+
+int App::WindowCount() const
+{
+    return m_windowList->count();
+}
+
+void App::RegisterWindow(QWidget *window)
+{
+    m_windowList->add(window);
+}
+
+void App::UnregisterWindow(QWidget *window)
+{
+    m_windowList->remove(window);
+}
+
+void App::DoEvents(qint64 milliseconds)
+{
+    // Events handled here may call DoEvents again (a timer, a click that
+    // starts another long job); running a second loop inside the first would
+    // let the outer caller's work interleave with itself.
+    if (m_inDoEvents)
+        return;
+    m_inDoEvents = true;
+    if (milliseconds < 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    else
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMin<qint64>(milliseconds, INT_MAX)));
+    m_inDoEvents = false;
+}

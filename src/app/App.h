@@ -1,0 +1,154 @@
+#pragma once
+
+#include "app/PreferencesClass.h"
+#include "app/VersionInfo.h"
+#include "phrasing/SentenceDatabase.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class UiServices;
+
+// The one application object. Every window reaches the shared state (the
+// preferences, the version record, the phrasing database and the category
+// lists last fetched) through the accessor App(). The work itself is done by
+// the classes in phrasing/ and elsewhere; App keeps the operations under the
+// names the rest of the program calls them by and delegates.
+//
+// The accessor has the class's name, as the rest of the program says
+// "App().pPrefs"; where the type itself is meant, write `class App`.
+class App : public QObject {
+    Q_OBJECT
+public:
+    explicit App(UiServices &ui, QObject *parent = nullptr);
+    ~App() override;
+
+    static class App *instance() { return s_instance; }
+    UiServices &ui() const { return m_ui; }
+
+    // Category lists last fetched for the sentence browser (lines joined by
+    // the platform end of line).
+    QString pKVCategories;
+    std::unique_ptr<VersionInfo> pVersionInfo;
+    std::unique_ptr<PreferencesClass> pPrefs;
+    bool pIsStartingUp = false;
+    std::shared_ptr<SentenceDatabase> pSentenceDB;
+    QString pStdKVCategories;
+    QString pKVSuperCategories;
+    QString pKVMainCategories;
+    QString pKVSubCategories;
+    QString pKVSubCatSections;
+    QString pKVCategoriesSuperCat;
+    bool pFirstLaunchNewVersion = false;
+    // Set while a quit runs, so that windows let themselves be closed.
+    bool pAppIsQuitting = false;
+
+    // Preferences file.
+    QString PreferencesFolder() const;
+    std::unique_ptr<PreferencesClass> ReadPrefs();
+    void SavePrefs(const PreferencesClass &prefs);
+
+    // Phrasing database: finding, opening, creating and filling it.
+    bool OpenSentenceDBwithName(const QString &name);
+    QString ChooseDB();
+    QString GetSectionFromCatNum1(const QString &classLevel);
+    bool SentenceDBisEditable() const;
+    bool CreateDB(const QString &path, bool newFile, bool saetze, bool standardsaetze, bool kopfnotensaetze);
+    bool InsertDBRec(const QString &oberkategorie, const QString &kategorie, const QString &subkategorie, qint64 note,
+                     qint64 startklasse, qint64 endklasse, qint64 nr, const QString &sentences,
+                     const QString &duSentences);
+    bool InsertStdDBRec(const QString &kategorie, qint64 katnr, qint64 satznr, qint64 appendixnr,
+                        const QString &sentence);
+    bool InsertKopfnotenDBRec(const QString &kategorie, const QString &unterkategorie, qint64 satzgruppennr,
+                              qint64 satznr, const QString &satz, const QString &duSatz, const QString &aenderbar);
+
+    // --- Phrasing queries, updates and composition (defined in AppPhrasing.cpp) ---
+    // --- end of phrasing queries ---
+
+    // --- Start-up, closing, quitting, windows, dialogs, pictures (shell files) ---
+    // Start-up (AppStartup.cpp). Event_Open runs once the event loop runs:
+    // version record, preferences, the first-launch chooser when this version
+    // runs for the first time, then handleStartUp.
+    void Event_Open();
+    // Opens the phrasing database and shows the sentence window; without a
+    // database it says so and quits.
+    void handleStartUp();
+    void ShowFirstLaunchChooser();
+
+    // Closing and quitting (AppQuit.cpp). DoQuit first asks every window
+    // whether it may close; only when all agree are the windows closed, the
+    // database committed and closed, the preferences written (Event_Close)
+    // and quitRequested(0) emitted. A refusal leaves everything running.
+    void DoQuit();
+    // "Schließen": asks the front window to close, and quits when no visible
+    // window is left in front.
+    void DoCloseWindow();
+    void Event_Close();
+    // True once every window agreed to a quit; from then on windows close
+    // without asking and a further DoQuit does nothing.
+    bool QuitAgreed() const { return m_quitAgreed; }
+
+    // The program's windows, front to back, hidden ones after the visible
+    // ones (WindowList.h). Window(i) is nullptr for an index out of range.
+    class QWidget *Window(int index) const;
+    int WindowCount() const;
+    void RegisterWindow(QWidget *window);
+    void UnregisterWindow(QWidget *window);
+    // Lets the event loop handle pending events, for at most `milliseconds`
+    // (once when negative). A call made while events are being handled this
+    // way returns at once. Callers that use a window afterwards hold it in a
+    // QPointer: it may have been closed meanwhile.
+    void DoEvents(qint64 milliseconds = -1);
+
+    // Message dialogs (AppDialogs.cpp), all shown through the UI services.
+    void ShowOKDialog(const QString &header, const QString &text, const QString &buttonCaption);
+    void ShowOKSheetDialog(const QString &header, const QString &text, const QString &buttonCaption);
+    // 1 for the action button, 0 for the alternate one, -1 for cancel. Empty
+    // alternate or cancel captions hide those buttons; given a window, the
+    // dialog is modal within it.
+    int ShowMessageDialog(const QString &message, const QString &explanation, const QString &actionCaption,
+                          const QString &alternateCaption, const QString &cancelCaption, QWidget *window);
+
+    // The common look of lists and controls (AppLook.cpp).
+    // Row colours: index 1 for even rows, anything else for odd ones; light
+    // or dark as the palette is at the moment of the call.
+    class QColor GetListColor(qint64 index) const;
+    // Dark when the palette's window colour is darker than its text.
+    static bool IsDarkAppearance();
+    // Text size 12, height 28, and a shift up by 4 (field) or 2 (pop-up menu,
+    // button) pixels from the current top. Nothing happens for nullptr.
+    void ReposEditField(class QLineEdit *field);
+    void ReposPopupMenu(class QComboBox *menu);
+    void ReposButton(class QPushButton *button);
+    // The last component of a path; a bare file name is returned as it is.
+    QString GetFilenameFromPath(const QString &path) const;
+    void ShowQRVhomepage();
+    void ShowSupportPage();
+
+Q_SIGNALS:
+    // Emitted once, at the end of a quit that every window agreed to. The
+    // process entry connects it to QCoreApplication::exit.
+    void quitRequested(int exitCode);
+
+private:
+    void checkForOrphanedRun();
+
+    std::unique_ptr<class WindowList> m_windowList;
+    bool m_quitRunning = false;
+    bool m_quitAgreed = false;
+    bool m_started = false; // start-up finished with the sentence window shown
+    bool m_inDoEvents = false;
+    // --- end of shell ---
+
+private:
+    static class App *s_instance;
+    UiServices &m_ui;
+};
+
+// The one application object; it exists from start-up to the end of the run.
+inline class App &App()
+{
+    return *App::instance();
+}

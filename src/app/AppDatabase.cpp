@@ -1,0 +1,81 @@
+// The application object's operations on the phrasing database. They keep
+// App.pSentenceDB and the preferences in step; the work is done in phrasing/.
+#include "app/App.h"
+
+#include "phrasing/DatabaseSchema.h"
+#include "phrasing/RecordWriter.h"
+#include "phrasing/SentenceDatabaseOpener.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+SentenceDatabaseOpener openerFor(UiServices &ui)
+{
+    return SentenceDatabaseOpener(ui, QCoreApplication::applicationDirPath());
+}
+
+} // namespace
+
+bool App::OpenSentenceDBwithName(const QString &name)
+{
+    DatabaseOpening opening = openerFor(ui()).open(name);
+    pSentenceDB = opening.database;
+    if (opening.connected && !opening.chosenFile.isEmpty() && pPrefs) {
+        pPrefs->SetSentencesDBName(opening.chosenFile);
+        SavePrefs(*pPrefs);
+    }
+    return opening.connected;
+}
+
+QString App::ChooseDB()
+{
+    return openerFor(ui()).ChooseDB();
+}
+
+QString App::GetSectionFromCatNum1(const QString &classLevel)
+{
+    return pSentenceDB ? SentenceDatabaseOpener::GetSectionFromCatNum1(*pSentenceDB, classLevel) : QString();
+}
+
+bool App::SentenceDBisEditable() const
+{
+    return SentenceDatabaseOpener::SentenceDBisEditable(pSentenceDB.get());
+}
+
+bool App::CreateDB(const QString &path, bool newFile, bool saetze, bool standardsaetze, bool kopfnotensaetze)
+{
+    auto created = DatabaseSchema::CreateDB(ui(), path, newFile, saetze, standardsaetze, kopfnotensaetze);
+    if (!created)
+        return false;
+    pSentenceDB = std::move(created);
+    return true;
+}
+
+bool App::InsertDBRec(const QString &oberkategorie, const QString &kategorie, const QString &subkategorie,
+                      qint64 note, qint64 startklasse, qint64 endklasse, qint64 nr, const QString &sentences,
+                      const QString &duSentences)
+{
+    if (!pSentenceDB)
+        return false;
+    return RecordWriter(*pSentenceDB, ui())
+        .InsertDBRec(oberkategorie, kategorie, subkategorie, note, startklasse, endklasse, nr, sentences,
+                     duSentences);
+}
+
+bool App::InsertStdDBRec(const QString &kategorie, qint64 katnr, qint64 satznr, qint64 appendixnr,
+                         const QString &sentence)
+{
+    if (!pSentenceDB)
+        return false;
+    return RecordWriter(*pSentenceDB, ui()).InsertStdDBRec(kategorie, katnr, satznr, appendixnr, sentence);
+}
+
+bool App::InsertKopfnotenDBRec(const QString &kategorie, const QString &unterkategorie, qint64 satzgruppennr,
+                               qint64 satznr, const QString &satz, const QString &duSatz, const QString &aenderbar)
+{
+    if (!pSentenceDB)
+        return false;
+    return RecordWriter(*pSentenceDB, ui())
+        .InsertKopfnotenDBRec(kategorie, unterkategorie, satzgruppennr, satznr, satz, duSatz, aenderbar);
+}

@@ -1,0 +1,106 @@
+#include "app/QtUiServices.h"
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MessageDialog.h"
+#include "app/OKDialog.h"
+#include "app/ShellTexts.h"
+#include "prefs_dialog/FirstLaunchChooser.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+// The visible window in front, over which sheets and file dialogs appear.
+QWidget *frontWindow()
+{
+    if (!App::instance())
+        return nullptr;
+    QWidget *front = App().Window(0);
+    return front && front->isVisible() ? front : nullptr;
+}
+
+QString chooseFile(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(frontWindow(), request.title, request.initialFolder, FileTypes::nameFilterFor(request.typeName));
+    // Qt's own dialog: it takes the prompt, and it looks the same on every
+    // desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.suggestedName.isEmpty())
+        dialog.selectFile(request.suggestedName);
+    if (!request.prompt.isEmpty()) {
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            auto *prompt = new QLabel(request.prompt, &dialog);
+            prompt->setWordWrap(true);
+            grid->addWidget(prompt, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtUiServices::msgBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ShellTexts::DialogTitle, text, QMessageBox::Ok, frontWindow());
+    box.exec();
+}
+
+void QtUiServices::showOKDialog(const QString &header, const QString &text, const QString &caption)
+{
+    OKDialog dialog;
+    dialog.InitOKDialog(header, text, caption);
+    dialog.exec();
+}
+
+void QtUiServices::showOKSheetDialog(const QString &header, const QString &text, const QString &caption)
+{
+    QWidget *front = frontWindow();
+    OKSheetDialog sheet(header, text, caption, front);
+    sheet.setWindowModality(front ? Qt::WindowModal : Qt::ApplicationModal);
+    sheet.exec();
+}
+
+int QtUiServices::showMessageDialog(const MessageDialogRequest &request)
+{
+    MessageDialog dialog(request, request.window);
+    dialog.setWindowModality(request.window ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog.exec();
+    return dialog.answer();
+}
+
+QString QtUiServices::chooseOpenFile(const FileDialogRequest &request)
+{
+    return chooseFile(request, QFileDialog::AcceptOpen);
+}
+
+QString QtUiServices::chooseSaveFile(const FileDialogRequest &request)
+{
+    return chooseFile(request, QFileDialog::AcceptSave);
+}
+
+void QtUiServices::beep()
+{
+    QApplication::beep();
+}
+
+void QtUiServices::openUrl(const QString &url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+void QtUiServices::showFirstLaunchChooser()
+{
+    FirstLaunchChooser chooser;
+    chooser.exec();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/UiServices.h"
+
+// The UI services of the running program: real dialogs, shown modally.
+class QtUiServices : public UiServices {
+public:
+    void msgBox(const QString &text) override;
+    void showOKDialog(const QString &header, const QString &text, const QString &caption) override;
+    void showOKSheetDialog(const QString &header, const QString &text, const QString &caption) override;
+    int showMessageDialog(const MessageDialogRequest &request) override;
+    QString chooseOpenFile(const FileDialogRequest &request) override;
+    QString chooseSaveFile(const FileDialogRequest &request) override;
+    void beep() override;
+    void openUrl(const QString &url) override;
+    void showFirstLaunchChooser() override;
+};
