@@ -65,6 +65,55 @@ public:
                               qint64 satznr, const QString &satz, const QString &duSatz, const QString &aenderbar);
 
     // --- Phrasing queries, updates and composition (defined in AppPhrasing.cpp) ---
+    // Every list is a text of lines joined by the platform line end. Before a
+    // database is opened, or on a closed one, the queries answer with empty
+    // lists and the updates store nothing.
+
+    // Criterion lists of the sentence browser for a class level ("1" to "10").
+    // GetCategories refills pKVCategories ("Kategorie : Subkategorie" lines)
+    // and pKVCategoriesSuperCat (the super category of each line);
+    // GetSuperCategories refills pKVSuperCategories. Both answer 0.
+    qint64 GetCategories(const QString &classLevel);
+    qint64 GetSuperCategories(const QString &classLevel);
+    QString GetMainCats(const QString &classLevel, const QString &superCat);
+    QString GetSubCats(const QString &classLevel, const QString &superCat, const QString &mainCat);
+    QString GetSubCatSections(const QString &classLevel, const QString &superCat, const QString &mainCat,
+                              const QString &subCat);
+
+    // Sentence blocks of `Saetze` (SentenceTextQueries.h).
+    QString GetSentences2Category(const QString &superCat, const QString &mainCat, const QString &subCat,
+                                  const QString &section, qint64 classLevel, bool du, bool numbered);
+    QString GetSentences2Category(const QString &key, qint64 classLevel, bool du, bool numbered);
+    QString GetSentences2CatNumber(qint64 nr, const QString &classLevel, bool du);
+    QString getSentence2Number(qint64 nr, qint64 line, const QString &classLevel, bool du);
+    QString GetRandSentence2Category(const QString &superCat, const QString &mainCat, const QString &subCat,
+                                     const QString &section, qint64 classLevel, bool du);
+    // Stores an edited block (lines joined by CR) at once; false when it was
+    // not stored (no row or several rows for the keys, or a database error).
+    bool PutSentences2Category(const QString &superCat, const QString &mainCat, const QString &subCat,
+                               const QString &section, qint64 classLevel, bool du, const QString &block);
+    bool PutSentences2Category(const QString &key, qint64 classLevel, bool du, const QString &block);
+
+    // Composition for one student (SentenceComposer.h). The number list uses
+    // the Du form while the preferences ask for it.
+    QString KV_formSentence(const QString &sentenceTemplate, bool male, const QString &name) const;
+    QString KV_getPart(const QString &alternative, bool male) const;
+    QString getSentences2NumList(const QString &list, const QString &classLevel);
+
+    // Conduct-grade criteria of `Kopfnotensaetze` (KopfnotenQueries.h). The
+    // updates store at once; a failure shows the "FEHLER" dialog and answers
+    // false.
+    QString GetKopfnotenMainCats();
+    QString GetKopfnotenSubCats(const QString &mainCat);
+    QString getKopfnotenSentence(const QString &sgn, qint64 rating, bool male, bool du);
+    bool PutGewicht2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, double weight);
+    bool PutSatz2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, const QString &text);
+
+    // Standard sentences (StandardSentenceQueries.h). GetStdCategories
+    // refills pStdKVCategories and answers 0.
+    qint64 GetStdCategories();
+    QString GetSentences2CategoryStd(const QString &category);
+    QString GetAppendices2StdSentences(const QString &category, qint64 satznr);
     // --- end of phrasing queries ---
 
     // --- Start-up, closing, quitting, windows, dialogs, pictures (shell files) ---

@@ -123,6 +123,11 @@ bool SentenceDatabase::open(int flags)
         m_db = nullptr;
         return false;
     }
+    // Every page read is decrypted; the category browser scans the whole
+    // sentence table several times per click, so keep up to 64 MiB of
+    // decrypted pages instead of SQLite's default 2 MiB. Memory is only
+    // taken as pages are actually read.
+    sqlite3_exec(m_db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     return true;
 }
 

@@ -1,0 +1,315 @@
+// Times the sentence browser's path through a phrasing database of 20,000
+// sentence rows: once through the program's own queries and once as the same
+// statements prepared and stepped on the bare SQLite API, on the same file.
+// The ratio of the two shows what the program's query layer costs on top of
+// SQLite. It also times the composition of a three-line sentence block.
+//
+// Run: build/bench/kelvaro_phrasing_bench  (Google Benchmark options apply)
+
+#include "app/UiServices.h"
+#include "phrasing/CategoryQueries.h"
+#include "phrasing/DatabaseCredentials.h"
+#include "phrasing/DatabaseSchema.h"
+#include "phrasing/RecordWriter.h"
+#include "phrasing/SentenceComposer.h"
+#include "phrasing/SentenceDatabase.h"
+#include "phrasing/SentenceDatabaseOpener.h"
+#include "phrasing/SentenceTextQueries.h"
+
+#include <sqlite3.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int SentenceRows = 20000;
+
+// No dialog can be answered here: whatever the program would show is printed.
+class ConsoleUi : public UiServices {
+public:
+    void msgBox(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void showOKDialog(const QString &, const QString &text, const QString &) override { msgBox(text); }
+    void showOKSheetDialog(const QString &, const QString &text, const QString &) override { msgBox(text); }
+    int showMessageDialog(const MessageDialogRequest &request) override
+    {
+        msgBox(request.message + u' ' + request.explanation);
+        return 1;
+    }
+    QString chooseOpenFile(const FileDialogRequest &) override { return {}; }
+    QString chooseSaveFile(const FileDialogRequest &) override { return {}; }
+    void beep() override {}
+    void openUrl(const QString &) override {}
+};
+
+const QStringList SuperCategories = {QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
+                                     QStringLiteral("Lernentwicklung"),  QStringLiteral("Sprachgebrauch"),
+                                     QStringLiteral("Mathematik"),       QStringLiteral("Sachunterricht"),
+                                     QStringLiteral("Musik und Kunst"),  QStringLiteral("Sport")};
+const QStringList Categories = {QStringLiteral("Konzentration"),      QStringLiteral("Fleiß"),
+                                QStringLiteral("Selbstständigkeit"),  QStringLiteral("Sorgfalt"),
+                                QStringLiteral("Zusammenarbeit"),     QStringLiteral("Rücksichtnahme"),
+                                QStringLiteral("Ausdrucksfähigkeit"), QStringLiteral("Lernfortschritt")};
+const QStringList SubCategories = {QStringLiteral("Ausdauer"),      QStringLiteral("Hausaufgaben"),
+                                   QStringLiteral("Arbeitstempo"),  QStringLiteral("Heftführung"),
+                                   QStringLiteral("Gruppenarbeit"), QStringLiteral("Alle")};
+// Class ranges as a real database has them: every level from 1 to 10 is covered several times.
+const int ClassRanges[][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {1, 4}, {5, 10}, {1, 10}, {3, 6}};
+
+const QStringList Openings = {QStringLiteral("#Er/Sie# arbeitet im Unterricht"),
+                              QStringLiteral("_ beteiligt sich"),
+                              QStringLiteral("_s Beiträge sind"),
+                              QStringLiteral("#Er/Sie# erledigt #seine/ihre# Aufgaben"),
+                              QStringLiteral("Im Umgang mit anderen zeigt sich _"),
+                              QStringLiteral("Wenn's schwierig wird, bleibt _")};
+const QStringList DuOpenings = {QStringLiteral("Du arbeitest im Unterricht"),
+                                QStringLiteral("Du beteiligst dich"),
+                                QStringLiteral("Deine Beiträge sind"),
+                                QStringLiteral("Du erledigst deine Aufgaben"),
+                                QStringLiteral("Im Umgang mit anderen zeigst du dich"),
+                                QStringLiteral("Wenn's schwierig wird, bleibst du")};
+const QStringList Endings = {QStringLiteral("stets konzentriert und ausdauernd bei der Sache."),
+                             QStringLiteral("meist zuverlässig und sorgfältig."),
+                             QStringLiteral("mit wachsender Freude und großem Einsatz."),
+                             QStringLiteral("gelegentlich noch zu zögerlich."),
+                             QStringLiteral("selten ohne Ermunterung durch die Lehrkraft."),
+                             QStringLiteral("überwiegend ruhig, freundlich und hilfsbereit.")};
+
+// Three to five sentence lines, joined by CR as the database stores them.
+QString block(const QStringList &openings, int seed)
+{
+    QStringList lines;
+    const int count = 3 + seed % 3;
+    for (int i = 0; i < count; ++i)
+        lines << openings[(seed + i) % openings.size()] + u' ' + Endings[(seed * 7 + i) % Endings.size()];
+    return lines.join(u'\r');
+}
+
+QString generateDatabase(const QString &folder)
+{
+    ConsoleUi ui;
+    const QString path = folder + QStringLiteral("/Benchmark.rbd");
+    auto db = DatabaseSchema::CreateDB(ui, path, true, true, true, true);
+    if (!db)
+        return {};
+    // Only the generation skips waiting for the disk; the file is thrown away.
+    db->SQLExecute(QStringLiteral("PRAGMA synchronous = OFF"));
+    RecordWriter writer(*db, ui);
+    int nr = 0;
+    for (const auto &range : ClassRanges) {
+        for (const QString &superCat : SuperCategories)
+            for (const QString &category : Categories)
+                for (const QString &subCategory : SubCategories)
+                    for (int grade = 1; grade <= 6; ++grade) {
+                        if (nr == SentenceRows)
+                            return path;
+                        ++nr;
+                        writer.InsertDBRec(superCat, category, subCategory, grade, range[0], range[1], nr,
+                                           block(Openings, nr), block(DuOpenings, nr));
+                    }
+    }
+    return path;
+}
+
+// The path a teacher takes through the browser at class 5: super categories,
+// categories, sub-categories, grade sections, then the sentences of the
+// first (best) section.
+const QString BrowseClass = QStringLiteral("5");
+const QString BrowseSuper = QStringLiteral("Sprachgebrauch");
+const QString BrowseCategory = QStringLiteral("Sorgfalt");
+const QString BrowseSubCategory = QStringLiteral("Heftführung");
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path;
+    ConsoleUi ui;
+    std::shared_ptr<SentenceDatabase> db;
+    sqlite3 *bare = nullptr;
+
+    // Made on first use, before the first timed loop starts.
+    Fixture()
+    {
+        std::fprintf(stderr, "Generating a phrasing database of %d sentence rows...\n", SentenceRows);
+        path = generateDatabase(dir.path());
+        SentenceDatabaseOpener opener(ui, dir.path());
+        DatabaseOpening opening = opener.open(path);
+        if (!opening.connected) {
+            std::fprintf(stderr, "The generated database does not open.\n");
+            std::exit(1);
+        }
+        db = opening.database;
+        const QByteArray file = path.toUtf8();
+        const QByteArray key = DatabaseCredentials::EncryptionKey.toUtf8();
+        if (sqlite3_open_v2(file.constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_key(bare, key.constData(), int(key.size())) != SQLITE_OK) {
+            std::fprintf(stderr, "The bare connection does not open.\n");
+            std::exit(1);
+        }
+    }
+    ~Fixture() { sqlite3_close_v2(bare); }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_BrowsePath_ProgramQueries(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    CategoryQueries categories(*f.db);
+    SentenceTextQueries texts(*f.db);
+    for (auto _ : state) {
+        const QString supers = categories.GetSuperCategories(BrowseClass);
+        const QString mains = categories.GetMainCats(BrowseClass, BrowseSuper);
+        const QString subs = categories.GetSubCats(BrowseClass, BrowseSuper, BrowseCategory);
+        const QString sections =
+            categories.GetSubCatSections(BrowseClass, BrowseSuper, BrowseCategory, BrowseSubCategory);
+        const QString sentences = texts.GetSentences2Category(BrowseSuper, BrowseCategory, BrowseSubCategory,
+                                                              sections.section(u'\n', 0, 0), 5, false, false);
+        if (supers.isEmpty() || mains.isEmpty() || subs.isEmpty() || sentences.isEmpty())
+            state.SkipWithError("the browse path found nothing");
+        benchmark::DoNotOptimize(sentences.constData());
+    }
+}
+
+// One statement on the bare API: prepare, bind the texts and numbers, step
+// every row and take each value's text, finalise. Returns the first value of
+// the first row.
+std::string bareSelect(sqlite3 *db, const char *sql, std::initializer_list<const char *> texts,
+                       std::initializer_list<sqlite3_int64> numbers)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    int index = 0;
+    for (const char *text : texts)
+        sqlite3_bind_text(stmt, ++index, text, -1, SQLITE_STATIC);
+    for (sqlite3_int64 number : numbers)
+        sqlite3_bind_int64(stmt, ++index, number);
+    std::string first;
+    std::size_t bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            const unsigned char *value = sqlite3_column_text(stmt, c);
+            bytes += std::size_t(sqlite3_column_bytes(stmt, c));
+            if (first.empty() && c == 0 && value)
+                first = reinterpret_cast<const char *>(value);
+        }
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(bytes);
+    return first;
+}
+
+void BM_BrowsePath_BareSqlite(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QByteArray superCat = BrowseSuper.toUtf8();
+    const QByteArray category = BrowseCategory.toUtf8();
+    const QByteArray subCategory = BrowseSubCategory.toUtf8();
+    const sqlite3_int64 level = 5;
+    const sqlite3_int64 best = 1;
+    for (auto _ : state) {
+        const std::string supers = bareSelect(f.bare,
+                                              "SELECT DISTINCT Oberkategorie FROM Saetze WHERE (Note = ? OR Note = 0) "
+                                              "and Startklasse <= ? AND Endklasse >= ? ORDER BY Nr",
+                                              {}, {best, level, level});
+        const std::string mains =
+            bareSelect(f.bare,
+                       "SELECT DISTINCT Kategorie FROM Saetze WHERE Oberkategorie = ? and (Note = ? OR Note = 0) and "
+                       "Startklasse <= ? AND Endklasse >= ? ORDER BY Nr",
+                       {superCat.constData()}, {best, level, level});
+        const std::string subs =
+            bareSelect(f.bare,
+                       "SELECT DISTINCT Subkategorie FROM Saetze WHERE Oberkategorie = ? and Kategorie = ? and "
+                       "(Note = ? OR Note = 0) and Startklasse <= ? AND Endklasse >= ? ORDER BY Nr",
+                       {superCat.constData(), category.constData()}, {best, level, level});
+        const std::string section =
+            bareSelect(f.bare,
+                       "SELECT DISTINCT Note FROM Saetze WHERE Oberkategorie = ? and Kategorie = ? and "
+                       "Subkategorie = ? and Startklasse <= ? AND Endklasse >= ? ORDER BY Note ASC",
+                       {superCat.constData(), category.constData(), subCategory.constData()}, {level, level});
+        const std::string sentences = bareSelect(
+            f.bare,
+            "select Sentences, Nr from Saetze where Oberkategorie = ? and Kategorie = ? and Subkategorie = ? and "
+            "Note = ? and Startklasse <= ? and Endklasse >= ?",
+            {superCat.constData(), category.constData(), subCategory.constData(), section.c_str()}, {level, level});
+        if (supers.empty() || mains.empty() || subs.empty() || sentences.empty())
+            state.SkipWithError("the browse path found nothing");
+    }
+}
+
+void BM_ComposeThreeLineBlock(benchmark::State &state)
+{
+    const QString sentenceBlock =
+        QStringLiteral("#Er/Sie# erledigt _s Hausaufgaben stets sorgfältig und zuverlässig.\n"
+                       "_ arbeitet im Unterricht konzentriert mit und beteiligt sich rege am Gespräch.\n"
+                       "#Seine/Ihre# Hefte führt _ ordentlich, Wenn's schwierig wird, bleibt #er/sie# ruhig.");
+    const QString name = QStringLiteral("Jonas");
+    for (auto _ : state) {
+        QString composed = SentenceComposer::KV_formSentence(sentenceBlock, true, name);
+        benchmark::DoNotOptimize(composed.constData());
+    }
+}
+
+BENCHMARK(BM_BrowsePath_ProgramQueries)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BrowsePath_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeThreeLineBlock)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Prints the usual table and keeps the medians for the summary.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, as the library's own reporter does.
+    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    std::map<std::string, double> medians; // by benchmark name, in the run's time unit
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto median = [&](const char *name) {
+        const auto found = reporter.medians.find(name);
+        return found == reporter.medians.end() ? -1.0 : found->second;
+    };
+    const double program = median("BM_BrowsePath_ProgramQueries");
+    const double bare = median("BM_BrowsePath_BareSqlite");
+    const double compose = median("BM_ComposeThreeLineBlock");
+    std::printf("\nMedians on %d sentence rows:\n", SentenceRows);
+    if (program >= 0)
+        std::printf("  (a) browse path, program's queries:  %8.3f ms   (target: under 16 ms)\n", program);
+    if (bare >= 0)
+        std::printf("  (b) browse path, bare SQLite API:     %8.3f ms\n", bare);
+    if (program >= 0 && bare > 0)
+        std::printf("  ratio a/b:                            %8.3f      (target: under 1.5)\n", program / bare);
+    if (compose >= 0)
+        std::printf("  composing a three-line block:         %8.3f us   (target: under 20 us)\n", compose);
+    return 0;
+}

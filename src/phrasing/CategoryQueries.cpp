@@ -1,0 +1,113 @@
+#include "phrasing/CategoryQueries.h"
+
+#include "phrasing/QueryTexts.h"
+#include "phrasing/QueryValues.h"
+#include "phrasing/SentenceDatabase.h"
+
+namespace {
+
+// The statements keep the wording older versions ran, values bound in place.
+// The DISTINCT lists order by Nr although Nr is not selected: SQLite sorts
+// each value by the row it keeps for it, the order the browser has always shown.
+const QString SelectCategories =
+    QStringLiteral("SELECT Oberkategorie, Kategorie, Subkategorie, Nr FROM Saetze WHERE (Note = ? OR Note = 0) "
+                   "and Startklasse <= ? AND Endklasse >= ? ORDER BY Nr");
+const QString SelectSuperCategories =
+    QStringLiteral("SELECT DISTINCT Oberkategorie FROM Saetze WHERE (Note = ? OR Note = 0) and Startklasse <= ? "
+                   "AND Endklasse >= ? ORDER BY Nr");
+const QString SelectMainCats =
+    QStringLiteral("SELECT DISTINCT Kategorie FROM Saetze WHERE Oberkategorie = ? and (Note = ? OR Note = 0) and "
+                   "Startklasse <= ? AND Endklasse >= ? ORDER BY Nr");
+const QString SelectSubCats =
+    QStringLiteral("SELECT DISTINCT Subkategorie FROM Saetze WHERE Oberkategorie = ? and Kategorie = ? and "
+                   "(Note = ? OR Note = 0) and Startklasse <= ? AND Endklasse >= ? ORDER BY Nr");
+const QString SelectSections =
+    QStringLiteral("SELECT DISTINCT Note FROM Saetze WHERE Oberkategorie = ? and Kategorie = ? and Subkategorie = ? "
+                   "and Startklasse <= ? AND Endklasse >= ? ORDER BY Note ");
+
+const QString Oberkategorie = QStringLiteral("Oberkategorie");
+const QString Kategorie = QStringLiteral("Kategorie");
+const QString Subkategorie = QStringLiteral("Subkategorie");
+const QString Note = QStringLiteral("Note");
+
+// The class level and the best grade of the database as numbers; nothing
+// when either is no number (the database's best grade is empty when its
+// sentences could not be read).
+struct Filter {
+    qint64 classLevel = 0;
+    qint64 bestGrade = 0;
+};
+
+std::optional<Filter> filterFor(const SentenceDatabase &db, const QString &classLevel)
+{
+    const auto level = QueryValues::wholeNumber(classLevel);
+    const auto best = QueryValues::wholeNumber(db.pBestNoteString);
+    if (!level || !best)
+        return std::nullopt;
+    return Filter{*level, *best};
+}
+
+} // namespace
+
+CategoryQueries::CategoryQueries(SentenceDatabase &db) : m_db(db) {}
+
+CategoryQueries::Criteria CategoryQueries::GetCategories(const QString &classLevel)
+{
+    const auto filter = filterFor(m_db, classLevel);
+    if (!filter)
+        return {};
+    const auto rows = m_db.SQLSelect(SelectCategories, {filter->bestGrade, filter->classLevel, filter->classLevel});
+    if (!rows)
+        return {};
+    QStringList categories;
+    QStringList superCategories;
+    categories.reserve(rows->RowCount());
+    superCategories.reserve(rows->RowCount());
+    for (qsizetype r = 0; r < rows->RowCount(); ++r) {
+        categories << rows->text(r, Kategorie) + QueryTexts::CategorySeparator + rows->text(r, Subkategorie);
+        superCategories << rows->text(r, Oberkategorie);
+    }
+    return {categories.join(QueryTexts::EndOfLine), superCategories.join(QueryTexts::EndOfLine)};
+}
+
+QString CategoryQueries::GetSuperCategories(const QString &classLevel)
+{
+    const auto filter = filterFor(m_db, classLevel);
+    if (!filter)
+        return {};
+    const auto rows =
+        m_db.SQLSelect(SelectSuperCategories, {filter->bestGrade, filter->classLevel, filter->classLevel});
+    return rows ? QueryValues::lines(*rows, Oberkategorie) : QString();
+}
+
+QString CategoryQueries::GetMainCats(const QString &classLevel, const QString &superCat)
+{
+    const auto filter = filterFor(m_db, classLevel);
+    if (!filter)
+        return {};
+    const auto rows =
+        m_db.SQLSelect(SelectMainCats, {superCat, filter->bestGrade, filter->classLevel, filter->classLevel});
+    return rows ? QueryValues::lines(*rows, Kategorie) : QString();
+}
+
+QString CategoryQueries::GetSubCats(const QString &classLevel, const QString &superCat, const QString &mainCat)
+{
+    const auto filter = filterFor(m_db, classLevel);
+    if (!filter)
+        return {};
+    const auto rows =
+        m_db.SQLSelect(SelectSubCats, {superCat, mainCat, filter->bestGrade, filter->classLevel, filter->classLevel});
+    return rows ? QueryValues::lines(*rows, Subkategorie) : QString();
+}
+
+QString CategoryQueries::GetSubCatSections(const QString &classLevel, const QString &superCat, const QString &mainCat,
+                                           const QString &subCat)
+{
+    // This list has no best-grade filter: it shows every section.
+    const auto level = QueryValues::wholeNumber(classLevel);
+    if (!level)
+        return {};
+    const QString direction = m_db.pHasNoteOrderASC ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    const auto rows = m_db.SQLSelect(SelectSections + direction, {superCat, mainCat, subCat, *level, *level});
+    return rows ? QueryValues::lines(*rows, Note) : QString();
+}

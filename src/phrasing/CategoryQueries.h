@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class SentenceDatabase;
+
+// The criterion lists of the sentence browser, read from `Saetze` for one
+// class level: super categories, categories, sub-categories and grade
+// sections, and the flat list of every criterion. Rows with the grade 0 count
+// as rows of the best grade. Every list is a text of lines joined by the
+// platform line end; a failed select or a connection that is not open gives
+// empty lists. Names are bound, so quotes in them are harmless.
+class CategoryQueries {
+public:
+    // The criteria of a class level in the order of their sentence numbers:
+    // one line "Kategorie : Subkategorie" per matching row (duplicates kept),
+    // and line for line the super category of that row.
+    struct Criteria {
+        QString categories;
+        QString superCategories;
+    };
+
+    explicit CategoryQueries(SentenceDatabase &db);
+
+    Criteria GetCategories(const QString &classLevel);
+    QString GetSuperCategories(const QString &classLevel);
+    QString GetMainCats(const QString &classLevel, const QString &superCat);
+    QString GetSubCats(const QString &classLevel, const QString &superCat, const QString &mainCat);
+    // Every grade section of the criterion, whatever its grade: best grade
+    // first (ascending when the best grade is "1", descending otherwise).
+    QString GetSubCatSections(const QString &classLevel, const QString &superCat, const QString &mainCat,
+                              const QString &subCat);
+
+private:
+    SentenceDatabase &m_db;
+};

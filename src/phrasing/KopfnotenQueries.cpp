@@ -1,0 +1,69 @@
+#include "phrasing/KopfnotenQueries.h"
+
+#include "app/UiServices.h"
+#include "phrasing/QueryTexts.h"
+#include "phrasing/QueryValues.h"
+#include "phrasing/SentenceDatabase.h"
+
+namespace {
+
+const QString SelectMainCats =
+    QStringLiteral("SELECT DISTINCT Kategorie FROM Kopfnotensaetze WHERE  Satznr = 0  ORDER BY Satzgruppennr");
+const QString SelectSubCats = QStringLiteral(
+    "SELECT DISTINCT Unterkategorie FROM Kopfnotensaetze WHERE Kategorie = ? and Satznr = 0 ORDER BY Satzgruppennr");
+const QString SelectSentence =
+    QStringLiteral("SELECT Kategorie, Unterkategorie, Satz, DuSatz FROM Kopfnotensaetze WHERE Satzgruppennr = ? and "
+                   "Satznr = ? ORDER BY Satzgruppennr");
+// The weight is bound as a number, so no locale can put a comma into it.
+const QString UpdateWeight = QStringLiteral("UPDATE Kopfnotensaetze SET Gewicht = ? where Satzgruppennr = ? and "
+                                            "Kategorie = ? and Unterkategorie = ? and Satznr = 0");
+const QString UpdateText = QStringLiteral("UPDATE Kopfnotensaetze SET Satz = ? where Satzgruppennr = ? and "
+                                          "Kategorie = ? and Unterkategorie = ? and Satznr = 0");
+
+} // namespace
+
+KopfnotenQueries::KopfnotenQueries(SentenceDatabase &db, UiServices &ui) : m_db(db), m_ui(ui) {}
+
+QString KopfnotenQueries::GetKopfnotenMainCats()
+{
+    const auto rows = m_db.SQLSelect(SelectMainCats);
+    return rows ? QueryValues::lines(*rows, QStringLiteral("Kategorie")) : QString();
+}
+
+QString KopfnotenQueries::GetKopfnotenSubCats(const QString &mainCat)
+{
+    const auto rows = m_db.SQLSelect(SelectSubCats, {mainCat});
+    return rows ? QueryValues::lines(*rows, QStringLiteral("Unterkategorie")) : QString();
+}
+
+QString KopfnotenQueries::getKopfnotenSentence(const QString &sgn, qint64 rating, bool /*male*/, bool du)
+{
+    const auto rows = m_db.SQLSelect(SelectSentence, {sgn, rowForRating(rating)});
+    if (!rows || rows->isEmpty())
+        return {};
+    return rows->text(0, du ? QStringLiteral("DuSatz") : QStringLiteral("Satz"));
+}
+
+bool KopfnotenQueries::PutGewicht2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, double weight)
+{
+    return update(UpdateWeight, weight, mainCat, subCat, sgn, QueryTexts::WeightUpdateFailed);
+}
+
+bool KopfnotenQueries::PutSatz2SGN(const QString &mainCat, const QString &subCat, const QString &sgn,
+                                   const QString &text)
+{
+    return update(UpdateText, text, mainCat, subCat, sgn, QueryTexts::GroupTextUpdateFailed);
+}
+
+bool KopfnotenQueries::update(const QString &sql, const QVariant &value, const QString &mainCat, const QString &subCat,
+                              const QString &sgn, const QString &failureText)
+{
+    if (m_db.SQLExecute(sql, {value, sgn, mainCat, subCat}))
+        return true;
+    MessageDialogRequest request;
+    request.message = QueryTexts::ErrorMessage;
+    request.explanation = failureText + QString::number(m_db.ErrorCode());
+    request.actionCaption = QueryTexts::OKButton;
+    m_ui.showMessageDialog(request);
+    return false;
+}

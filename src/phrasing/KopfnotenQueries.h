@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+class SentenceDatabase;
+class UiServices;
+
+// The conduct-grade criteria of `Kopfnotensaetze`: the lists of main and sub
+// categories, the sentence for a rated group, and the write-back of a group's
+// weight and criterion text. A sentence group has a group row (`Satznr` 0)
+// and a sentence row for each rating r from 1 to 5 (`Satznr` 6 - r). Lists are
+// lines joined by the platform line end; a failed select or a connection that
+// is not open gives the empty text. Every value is bound.
+class KopfnotenQueries {
+public:
+    KopfnotenQueries(SentenceDatabase &db, UiServices &ui);
+
+    // The main categories of the group rows, in group-number order.
+    QString GetKopfnotenMainCats();
+    // The sub-categories of one main category, in group-number order.
+    QString GetKopfnotenSubCats(const QString &mainCat);
+    // The sentence of group `sgn` for `rating` (1 to 5; 0 or less gives the
+    // group row's criterion text), in the Du form when `du`. The student's sex
+    // does not change it. Empty when the group has no such row.
+    QString getKopfnotenSentence(const QString &sgn, qint64 rating, bool male, bool du);
+
+    // Set the weight or the criterion text of a group row. The change is in
+    // the file when these return; a failed update is shown in the "FEHLER"
+    // dialog with the database's error code and answers false.
+    bool PutGewicht2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, double weight);
+    bool PutSatz2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, const QString &text);
+
+    // The `Satznr` of the row that holds the sentence for a rating.
+    static qint64 rowForRating(qint64 rating) { return rating > 0 ? 6 - rating : 0; }
+
+private:
+    bool update(const QString &sql, const QVariant &value, const QString &mainCat, const QString &subCat,
+                const QString &sgn, const QString &failureText);
+
+    SentenceDatabase &m_db;
+    UiServices &m_ui;
+};
