@@ -175,6 +175,12 @@ public:
     QString GetFilenameFromPath(const QString &path) const;
     void ShowQRVhomepage();
     void ShowSupportPage();
+    // --- end of shell ---
+
+    // --- Clipboard hand-over, link lock, menus and commands ---
+    // Puts the text on the clipboard and tells the front main window; always 0.
+    qint64 TransferSentence(const QString &text);
+    // --- end of hand-over and menus ---
 
 Q_SIGNALS:
     // Emitted once, at the end of a quit that every window agreed to. The
@@ -189,7 +195,6 @@ private:
     bool m_quitAgreed = false;
     bool m_started = false; // start-up finished with the sentence window shown
     bool m_inDoEvents = false;
-    // --- end of shell ---
 
 private:
     static class App *s_instance;
