@@ -131,16 +131,17 @@ TEST_F(ShellTest, BothMainWindowsOfferTheSharedControlsUnderTheirNames)
         const char *name;
         std::function<QWidget *()> make;
         const char *title;
+        const char *statusWhenOpened; // the sentence window empties its status line as it opens
     };
     const Case cases[] = {
-        {"sentence window", [] { return SentenceWindow::instance(); }, "Kelvaro - Satzbausteine"},
+        {"sentence window", [] { return SentenceWindow::instance(); }, "Kelvaro - Satzbausteine", ""},
         {"conduct-grade window",
          [] {
              auto *window = new HeadRatingWindow;
              window->Show();
              return window;
          },
-         "Kelvaro - Kopfnoten"},
+         "Kelvaro - Kopfnoten", " -"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +152,7 @@ TEST_F(ShellTest, BothMainWindowsOfferTheSharedControlsUnderTheirNames)
 
         auto *status = window->findChild<QLabel *>(QStringLiteral("TargetProcNameField"));
         ASSERT_TRUE(status);
-        EXPECT_EQ(status->text(), u" -");
+        EXPECT_EQ(status->text(), QString::fromUtf8(c.statusWhenOpened));
         EXPECT_TRUE(status->font().bold());
 
         auto *lock = window->findChild<QToolButton *>(QStringLiteral("LockBevelButton"));

@@ -1,0 +1,249 @@
+#include "sentence_window/SentenceWindowControls.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int SmallestTabTextSize = 9;
+
+// Lets the owner of a list paint the background of each cell under its text.
+class CellBackgroundDelegate : public QStyledItemDelegate {
+public:
+    CellBackgroundDelegate(const CellBackgroundPaint &handler, QObject *parent)
+        : QStyledItemDelegate(parent), m_handler(handler)
+    {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (m_handler) {
+            painter->save();
+            const bool complete = m_handler(*painter, option.rect, index.row(), index.column());
+            painter->restore();
+            if (complete)
+                return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    // The owner's handler, read at every paint, so that it may be set after
+    // the list was made.
+    const CellBackgroundPaint &m_handler;
+};
+
+// One row stays selected: neither a click on empty space nor a Ctrl-click on
+// the selected row may take the selection away.
+QItemSelectionModel::SelectionFlags keepingSelection(QItemSelectionModel::SelectionFlags command,
+                                                     const QModelIndex &index)
+{
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect) ||
+        command.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+} // namespace
+
+// --- TabPanel ---
+
+TabPanel::TabPanel(const QStringList &captions, QWidget *parent) : QWidget(parent)
+{
+    m_tabBar = new QTabBar(this);
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setExpanding(false);
+    m_tabBar->setElideMode(Qt::ElideNone);
+    m_tabBar->setUsesScrollButtons(true);
+    for (const QString &caption : captions)
+        m_tabBar->addTab(caption);
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int page) {
+        update();
+        Q_EMIT changed(page);
+    });
+    placeTabBar();
+}
+
+int TabPanel::value() const
+{
+    return m_tabBar->currentIndex();
+}
+
+void TabPanel::setValue(int page)
+{
+    m_tabBar->setCurrentIndex(page);
+}
+
+void TabPanel::placeTabBar()
+{
+    // The tabs stand centred above the frame, as wide as their captions
+    // need. Where the panel is too narrow for them at its text size, their
+    // text gets smaller, down to a size still easily read, so that every
+    // caption stays whole; only below that do scroll arrows appear.
+    QFont font = this->font();
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    for (;; --size) {
+        font.setPixelSize(size);
+        m_tabBar->setFont(font);
+        if (size <= SmallestTabTextSize || m_tabBar->sizeHint().width() <= this->width())
+            break;
+    }
+    const QSize hint = m_tabBar->sizeHint();
+    const int width = qMin(hint.width(), this->width());
+    m_tabBar->setGeometry((this->width() - width) / 2, 0, width, hint.height());
+}
+
+void TabPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    frame.rect = rect().adjusted(0, m_tabBar->height() - overlap, 0, 0);
+    frame.tabBarSize = m_tabBar->size();
+    frame.tabBarRect = m_tabBar->geometry();
+    if (m_tabBar->currentIndex() >= 0)
+        frame.selectedTabRect = m_tabBar->tabRect(m_tabBar->currentIndex()).translated(m_tabBar->pos());
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+void TabPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeTabBar();
+}
+
+void TabPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        placeTabBar();
+}
+
+// --- RowListBox ---
+
+RowListBox::RowListBox(QWidget *parent) : QListWidget(parent)
+{
+    setItemDelegate(new CellBackgroundDelegate(cellBackgroundPaint, this));
+}
+
+QString RowListBox::dragText(int row) const
+{
+    return dragRowText ? dragRowText(row) : QString();
+}
+
+void RowListBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressRow = -1;
+    if (event->button() == Qt::LeftButton) {
+        m_pressPos = event->position().toPoint();
+        m_pressRow = indexAt(m_pressPos).row();
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void RowListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    // Rows are dragged by hand rather than by Qt's item drag, which carries
+    // the selected rows instead of the one under the mouse.
+    if (!dragRowText || m_pressRow < 0 || !(event->buttons() & Qt::LeftButton)) {
+        QListWidget::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const int row = m_pressRow;
+    m_pressRow = -1;
+    auto *mime = new QMimeData;
+    mime->setText(dragText(row));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+}
+
+void RowListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressRow = -1;
+    QListWidget::mouseReleaseEvent(event);
+}
+
+// --- CategoryListBox ---
+
+QItemSelectionModel::SelectionFlags CategoryListBox::selectionCommand(const QModelIndex &index,
+                                                                      const QEvent *event) const
+{
+    return keepingSelection(RowListBox::selectionCommand(index, event), index);
+}
+
+// --- OrientingList ---
+
+OrientingList::OrientingList(const QStringList &headers, const QList<int> &columnPercents, QWidget *parent)
+    : QTreeWidget(parent), m_columnPercents(columnPercents)
+{
+    setItemDelegate(new CellBackgroundDelegate(cellBackgroundPaint, this));
+    setColumnCount(int(headers.size()));
+    setHeaderLabels(headers);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->setStretchLastSection(false);
+}
+
+QItemSelectionModel::SelectionFlags OrientingList::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    return keepingSelection(QTreeWidget::selectionCommand(index, event), index);
+}
+
+void OrientingList::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    const int width = viewport()->width();
+    for (int column = 0; column < m_columnPercents.size(); ++column)
+        header()->resizeSection(column, width * m_columnPercents.at(column) / 100);
+}
+
+// --- LittleArrows ---
+
+LittleArrows::LittleArrows(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    const auto makeArrow = [this](Qt::ArrowType type) {
+        auto *button = new QToolButton(this);
+        button->setArrowType(type);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+        button->setAutoRaise(true);
+        return button;
+    };
+    m_up = makeArrow(Qt::UpArrow);
+    m_down = makeArrow(Qt::DownArrow);
+    connect(m_up, &QToolButton::clicked, this, &LittleArrows::up);
+    connect(m_down, &QToolButton::clicked, this, &LittleArrows::down);
+}
+
+void LittleArrows::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int upper = height() / 2;
+    m_up->setGeometry(0, 0, width(), upper);
+    m_down->setGeometry(0, upper, width(), height() - upper);
+}
+
+// --- MaxLengthValidator ---
+
+MaxLengthValidator::MaxLengthValidator(int maxLength, QObject *parent) : QValidator(parent), m_maxLength(maxLength) {}
+
+QValidator::State MaxLengthValidator::validate(QString &input, int &) const
+{
+    return input.size() > m_maxLength ? Invalid : Acceptable;
+}
