@@ -3,10 +3,12 @@
 #include "app/AboutDialog.h"
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/Menu.h"
 #include "app/ProgramVersion.h"
 #include "app/QtUiServices.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -31,10 +33,26 @@ int main(int argc, char **argv)
     QtUiServices ui;
     class App app(ui);
     QObject::connect(&app, &App::quitRequested, &application, &QCoreApplication::exit);
+    app._ApplicationAddMenuHandlers();
+
+    // Files named on the command line are the documents handed to the
+    // program, opened as the desktop would hand them over.
+    QStringList documents;
+    for (const QString &argument : QCoreApplication::arguments().mid(1))
+        documents << QFileInfo(argument).absoluteFilePath();
 
     // Start-up needs the running event loop: its modal dialogs run their own
-    // loops inside it, and a quit request only ends a loop that runs.
-    QTimer::singleShot(0, &app, &App::Event_Open);
+    // loops inside it, and a quit request only ends a loop that runs. The
+    // documents follow once start-up has finished, and not at all when it
+    // ended the program.
+    QTimer::singleShot(0, &app, [&app, documents] {
+        app.Event_Open();
+        for (const QString &document : documents) {
+            if (app.QuitAgreed())
+                break;
+            app.Event_OpenDocument(document);
+        }
+    });
     // The about box is the default window, built hidden. It is built after
     // the version record exists (Event_Open sets it first, and the queued
     // call runs after it or inside its first modal dialog), so its version
@@ -46,5 +64,6 @@ int main(int argc, char **argv)
     // window is never deleted); they go before the application object.
     for (int i = app.WindowCount() - 1; i >= 0; --i)
         delete app.Window(i);
+    Menu::destroyInstance();
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Menu.h"
 #include "app/PreferencesStore.h"
 #include "app/WindowList.h"
 
@@ -60,6 +61,8 @@ int App::WindowCount() const
 void App::RegisterWindow(QWidget *window)
 {
     m_windowList->add(window);
+    // Every main window shows the program's menu bar.
+    Menu::InstallOn(window);
 }
 
 void App::UnregisterWindow(QWidget *window)

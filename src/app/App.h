@@ -178,8 +178,61 @@ public:
     // --- end of shell ---
 
     // --- Clipboard hand-over, link lock, menus and commands ---
-    // Puts the text on the clipboard and tells the front main window; always 0.
+    // Hand-over and link lock (AppTransfer.cpp).
+    // Puts the text on the clipboard and shows "Text ist in der
+    // Zwischenablage!" in the front main window for the period of its
+    // ClipReadyTimer; always 0. An empty text hands nothing over: the
+    // clipboard keeps what it holds, and a beep says so.
     qint64 TransferSentence(const QString &text);
+    // Flips the link lock of the preferences (written with them later) and
+    // shows it on the lock buttons of every main window.
+    void ToggleLinkLock();
+    // Shows a lock state on one lock button; changes no preference.
+    void SetLinkLock(class QToolButton *button, bool locked);
+    // Lets the user choose the target program; true when one was chosen
+    // (its file name is stored and the link locked).
+    bool SelectTargetApp();
+
+    // Menu commands (AppCommands.cpp). Binds the application's handlers to
+    // the menu bar by item name; once, at start-up.
+    void _ApplicationAddMenuHandlers();
+    // The application's share of the menu enabling.
+    void Event_EnableMenuItems();
+    bool _AboutMenuItem_Action();
+    bool _EditPrefsMenuItem_Action();
+    bool _AppleWWWSupport_Action();
+    bool _FileImportTabText_Action();
+    bool _FileQuit_Action();
+    bool _Search4UpdatesItem_Action();
+    bool _kFileMenuSNew_Action();
+    bool _kFileMenuSchueleroeffnen_Action();
+    bool _kFileMenuFormulierungshilfenoeffnen_Action(int index);
+    bool _kFileMenuClose_Action();
+    // A document handed to the program (at launch: its arguments), by its
+    // file type: student documents open in a new conduct-grade window, a
+    // framework database becomes the current phrasing database, anything
+    // else is refused with a message.
+    void Event_OpenDocument(const QString &path);
+
+    // Rebuilds the phrasing database from tab-delimited text files
+    // (AppImport.cpp). False when the user cancels at the question or no
+    // database could be created (the previous one is then open again);
+    // otherwise the program quits at the end.
+    bool ImportSentencesFromTabDelimFile();
+
+    // Looks for a newer version of the program (update/).
+    void Search4Updates();
+
+    // Requests to the companion program (AppCompanion.cpp). Linux delivers
+    // no inter-application events, so each takes its not-delivered path.
+    qint64 SendSimpleAE(const QString &eventClass, const QString &eventID, const QString &target, QString &reply);
+    qint64 GetCategoriesFromKV4();
+    qint64 GetCategoriesFromKV5();
+    QString KV5_GetSentences2Category(const QString &category, qint64 n);
+    qint64 KV5SwitchProgPart(qint64 part);
+    qint64 KVGetProgPart(QString &part);
+    void ShowKVNotRunningDialog();
+    qint64 LaunchKV();
     // --- end of hand-over and menus ---
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/ControlAnchors.h"
+#include "app/Menu.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
@@ -56,6 +57,7 @@ HeadRatingWindow::HeadRatingWindow(QWidget *parent) : QMainWindow(parent)
     connect(m_clipReadyTimer, &QTimer::timeout, this, &HeadRatingWindow::ClipReadyTimer_Action);
 
     LockBevelButton_Open();
+    AddMenuHandlers();
     if (App::instance())
         App().RegisterWindow(this);
 }
@@ -74,6 +76,58 @@ bool HeadRatingWindow::saveDocument()
     // The student document is not written yet: no save can succeed, so a
     // close that depends on one keeps the window and its changes.
     return false;
+}
+
+void HeadRatingWindow::openDocument(const QString &)
+{
+    // The student document is not read yet; the window stays empty.
+}
+
+void HeadRatingWindow::initListBox() {}
+
+void HeadRatingWindow::AddMenuHandlers()
+{
+    class Menu &menu = Menu();
+    menu.bind(this, QStringLiteral("kFileMenuSchuelersichern"), [this] { return _kFileMenuSchuelersichern_Action(); });
+    menu.bind(this, QStringLiteral("kFileMenuSchuelersichernunter"),
+              [this] { return _kFileMenuSchuelersichernunter_Action(); });
+    menu.bind(this, QStringLiteral("kFileMenuDrucken"), [this] { return _kFileMenuDrucken_Action(); });
+    menu.bind(this, QStringLiteral("kFileMenuLeerformulardrucken"),
+              [this] { return _kFileMenuLeerformulardrucken_Action(); });
+    menu.bind(this, QStringLiteral("TransferMenuItem"), [this] { return _TransferMenuItem_Action(); });
+    menu.bindEnableMenuItems(this, [this] { Event_EnableMenuItems(); });
+}
+
+void HeadRatingWindow::Event_EnableMenuItems()
+{
+    Menu().item(QStringLiteral("TransferMenuItem"))->setEnabled(true);
+}
+
+// Saving, printing and the hand-over of the ratings are not built yet; the
+// commands answer as they will.
+bool HeadRatingWindow::_kFileMenuSchuelersichern_Action()
+{
+    return true;
+}
+
+bool HeadRatingWindow::_kFileMenuDrucken_Action()
+{
+    return true;
+}
+
+bool HeadRatingWindow::_kFileMenuLeerformulardrucken_Action()
+{
+    return true;
+}
+
+bool HeadRatingWindow::_TransferMenuItem_Action()
+{
+    return false;
+}
+
+bool HeadRatingWindow::_kFileMenuSchuelersichernunter_Action()
+{
+    return true;
 }
 
 void HeadRatingWindow::ClipReadyTimer_Action()

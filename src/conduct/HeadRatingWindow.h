@@ -37,6 +37,10 @@ public:
     // Writes the student document to `f`, without asking for a file. True
     // when it was written.
     bool saveDocument();
+    // Reads the student document from the file into the window.
+    void openDocument(const QString &file);
+    // Fills the criteria list with the main categories.
+    void initListBox();
 
     // Controls that the application object writes to directly.
     QLabel *TargetProcNameField() const { return m_targetProcNameField; }
@@ -51,6 +55,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Menu commands of this window, bound by item name (Menu.h).
+    void AddMenuHandlers();
+    void Event_EnableMenuItems();
+    bool _kFileMenuSchuelersichern_Action();
+    bool _kFileMenuDrucken_Action();
+    bool _kFileMenuLeerformulardrucken_Action();
+    bool _TransferMenuItem_Action();
+    bool _kFileMenuSchuelersichernunter_Action();
+
     void ClipReadyTimer_Action();
     void LockBevelButton_Open();
 

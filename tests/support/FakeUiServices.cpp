@@ -26,6 +26,8 @@ int FakeUiServices::showMessageDialog(const MessageDialogRequest &request)
 QString FakeUiServices::chooseOpenFile(const FileDialogRequest &request)
 {
     openFileRequests << request;
+    if (whileOpenFileDialog)
+        whileOpenFileDialog(request);
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 

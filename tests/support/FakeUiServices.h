@@ -39,6 +39,9 @@ public:
     // Plays the user's part in the first-launch chooser (pick a country and
     // press "Weiter"); without it the chooser closes with nothing changed.
     std::function<void()> firstLaunchChooserAnswer;
+    // Runs while an open dialog is up, before its scripted answer is given:
+    // lets a test look at the program's state at that moment.
+    std::function<void(const FileDialogRequest &)> whileOpenFileDialog;
 
     void msgBox(const QString &text) override;
     void showOKDialog(const QString &header, const QString &text, const QString &caption) override;
