@@ -110,33 +110,31 @@ ImportResult TabDelimitedImport::importPhrasing(const QByteArray &fileBytes)
 
 ImportResult TabDelimitedImport::importStandard(const QByteArray &fileBytes)
 {
-    ImportResult result;
-    for (const QString &line : readLines(fileBytes, m_encoding)) {
-        const QStringList f = TextLines::splitFields(line);
-        ++result.linesRead;
-        if (m_writer.InsertStdDBRec(field(f, 0), leadingInteger(field(f, 1)), leadingInteger(field(f, 2)),
-                                    leadingInteger(field(f, 3)), field(f, 4))) {
-            ++result.rowsCreated;
-        } else {
-            ++result.rowsRefused;
-            m_ui.msgBox(PhrasingTexts::StandardImportFailed);
-        }
-    }
-    return result;
+    return importRowPerLine(fileBytes, PhrasingTexts::StandardImportFailed, [this](const QStringList &f) {
+        return m_writer.InsertStdDBRec(field(f, 0), leadingInteger(field(f, 1)), leadingInteger(field(f, 2)),
+                                       leadingInteger(field(f, 3)), field(f, 4));
+    });
 }
 
 ImportResult TabDelimitedImport::importKopfnoten(const QByteArray &fileBytes)
 {
+    return importRowPerLine(fileBytes, PhrasingTexts::KopfnotenImportFailed, [this](const QStringList &f) {
+        return m_writer.InsertKopfnotenDBRec(field(f, 0), field(f, 1), leadingInteger(field(f, 2)),
+                                             leadingInteger(field(f, 3)), field(f, 4), field(f, 5), field(f, 6));
+    });
+}
+
+ImportResult TabDelimitedImport::importRowPerLine(const QByteArray &fileBytes, const QString &failureText,
+                                                  const std::function<bool(const QStringList &)> &insertRow)
+{
     ImportResult result;
     for (const QString &line : readLines(fileBytes, m_encoding)) {
-        const QStringList f = TextLines::splitFields(line);
         ++result.linesRead;
-        if (m_writer.InsertKopfnotenDBRec(field(f, 0), field(f, 1), leadingInteger(field(f, 2)),
-                                          leadingInteger(field(f, 3)), field(f, 4), field(f, 5), field(f, 6))) {
+        if (insertRow(TextLines::splitFields(line))) {
             ++result.rowsCreated;
         } else {
             ++result.rowsRefused;
-            m_ui.msgBox(PhrasingTexts::KopfnotenImportFailed);
+            m_ui.msgBox(failureText);
         }
     }
     return result;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class RecordWriter;
@@ -59,6 +60,9 @@ public:
     static QStringList readLines(const QByteArray &fileBytes, ImportEncoding encoding);
 
 private:
+    // Files of one database row per line: standard and conduct-grade sentences.
+    ImportResult importRowPerLine(const QByteArray &fileBytes, const QString &failureText,
+                                  const std::function<bool(const QStringList &)> &insertRow);
     std::optional<QByteArray> readFile(const QString &path);
 
     RecordWriter &m_writer;
