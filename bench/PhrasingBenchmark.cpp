@@ -2,10 +2,14 @@
 // sentence rows: once through the program's own queries and once as the same
 // statements prepared and stepped on the bare SQLite API, on the same file.
 // The ratio of the two shows what the program's query layer costs on top of
-// SQLite. It also times the composition of a three-line sentence block.
+// SQLite. It also times the composition of a three-line sentence block, and
+// the build of the sentence window's orienting list for class 5 with its wait
+// window and event-loop turns (offscreen unless QT_QPA_PLATFORM says else).
 //
 // Run: build/bench/kelvaro_phrasing_bench  (Google Benchmark options apply)
 
+#include "app/App.h"
+#include "app/Menu.h"
 #include "app/UiServices.h"
 #include "phrasing/CategoryQueries.h"
 #include "phrasing/DatabaseCredentials.h"
@@ -15,9 +19,12 @@
 #include "phrasing/SentenceDatabase.h"
 #include "phrasing/SentenceDatabaseOpener.h"
 #include "phrasing/SentenceTextQueries.h"
+#include "sentence_window/SentenceWindow.h"
+#include "sentence_window/SentenceWindowControls.h"
 
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -263,9 +270,53 @@ void BM_ComposeThreeLineBlock(benchmark::State &state)
     }
 }
 
+// The sentence window open on the generated database at class 5, for the
+// orienting list. Made on first use; ended by main() while the QApplication
+// still exists.
+struct WindowFixture {
+    ConsoleUi ui;
+    std::unique_ptr<class App> app;
+    SentenceWindow *window = nullptr;
+
+    WindowFixture()
+    {
+        app = std::make_unique<class App>(ui);
+        app->pPrefs = std::make_unique<PreferencesClass>();
+        app->pPrefs->SetLastClass(5);
+        app->pSentenceDB = fixture().db;
+        window = SentenceWindow::instance();
+    }
+    ~WindowFixture()
+    {
+        for (int i = app->WindowCount() - 1; i >= 0; --i)
+            delete app->Window(i);
+        app.reset();
+        Menu::destroyInstance();
+    }
+};
+
+std::unique_ptr<WindowFixture> windowFixture;
+
+// The teacher brings the page "Orientierungsentwurf" to the front at class 5:
+// one row per criterion with its first and last grade section, behind the
+// wait window, the event loop running before every fifth line.
+void BM_OrientingList_Class5(benchmark::State &state)
+{
+    if (!windowFixture)
+        windowFixture = std::make_unique<WindowFixture>();
+    SentenceWindow *window = windowFixture->window;
+    for (auto _ : state) {
+        window->InitOrientingListBox();
+        if (window->OrientingListBox()->topLevelItemCount() == 0)
+            state.SkipWithError("the orienting list stayed empty");
+    }
+    state.counters["criteria"] = window->OrientingListBox()->topLevelItemCount();
+}
+
 BENCHMARK(BM_BrowsePath_ProgramQueries)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BrowsePath_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComposeThreeLineBlock)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OrientingList_Class5)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Prints the usual table and keeps the medians for the summary.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -288,12 +339,19 @@ public:
 
 int main(int argc, char **argv)
 {
+    // The sentence window needs a display; without one said, none is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const int criteria = windowFixture ? windowFixture->window->OrientingListBox()->topLevelItemCount() : 0;
+    windowFixture.reset();
 
     const auto median = [&](const char *name) {
         const auto found = reporter.medians.find(name);
@@ -302,6 +360,7 @@ int main(int argc, char **argv)
     const double program = median("BM_BrowsePath_ProgramQueries");
     const double bare = median("BM_BrowsePath_BareSqlite");
     const double compose = median("BM_ComposeThreeLineBlock");
+    const double orienting = median("BM_OrientingList_Class5");
     std::printf("\nMedians on %d sentence rows:\n", SentenceRows);
     if (program >= 0)
         std::printf("  (a) browse path, program's queries:  %8.3f ms   (target: under 16 ms)\n", program);
@@ -311,5 +370,7 @@ int main(int argc, char **argv)
         std::printf("  ratio a/b:                            %8.3f      (target: under 1.5)\n", program / bare);
     if (compose >= 0)
         std::printf("  composing a three-line block:         %8.3f us   (target: under 20 us)\n", compose);
+    if (orienting >= 0)
+        std::printf("  orienting list, class 5 (%d rows):  %8.3f ms   (target: under 300 ms)\n", criteria, orienting);
     return 0;
 }

@@ -99,6 +99,16 @@ bool SentenceDatabase::CreateDatabaseFile()
     return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+bool SentenceDatabase::ConnectReadOnly()
+{
+    return open(SQLITE_OPEN_READONLY);
+}
+
+bool SentenceDatabase::isReadOnly() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
 bool SentenceDatabase::open(int flags)
 {
     Close();

@@ -44,7 +44,13 @@ public:
     // Creates DatabaseFile (encrypted with EncryptionKey) if it does not
     // exist yet and keeps the connection open.
     bool CreateDatabaseFile();
+    // Opens the existing DatabaseFile for reading only, as a file on a medium
+    // that cannot be written: every change fails.
+    bool ConnectReadOnly();
     bool isConnected() const { return m_db != nullptr; }
+    // True while the open connection cannot write: opened for reading only,
+    // or SQLite could only open the file so.
+    bool isReadOnly() const;
 
     // std::nullopt when the statement fails or the connection is closed.
     std::optional<RecordSet> SQLSelect(const QString &sql, const QVariantList &binds = {});

@@ -101,5 +101,7 @@ bool SentenceDatabaseOpener::SentenceDBisEditable(const SentenceDatabase *db)
     if (!db || db->DatabaseFile.isEmpty())
         return false;
     const QFileInfo info(db->DatabaseFile);
-    return info.exists() && info.isWritable();
+    // The connection counts too: SQLite opens a write-protected file for
+    // reading only, and a file's mode does not stop root.
+    return info.exists() && info.isWritable() && !db->isReadOnly();
 }

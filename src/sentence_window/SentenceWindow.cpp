@@ -115,6 +115,7 @@ SentenceWindow::SentenceWindow()
     Layout();
     CreateControls();
     BindEvents();
+    AddMenuHandlers();
     SetFocusOrder();
     showPage(0);
     if (App::instance())
@@ -423,6 +424,10 @@ void SentenceWindow::BindEvents()
     connect(m_classesPopupMenu, &QComboBox::currentIndexChanged, this, &SentenceWindow::ClassesPopupMenu_Change);
     connect(m_transferNumListButton, &QPushButton::clicked, this, &SentenceWindow::TransferNumListButton_Action);
     connect(m_clipReadyTimer, &QTimer::timeout, this, &SentenceWindow::ClipReadyTimer_Action);
+    BindEditingEvents();
+    BindNumberEntryEvents();
+    BindOrientingEvents();
+    BindStandardFormEvents();
 }
 
 void SentenceWindow::SetFocusOrder()
@@ -650,57 +655,9 @@ void SentenceWindow::TransferNumListButton_Open()
     setTextSize(m_transferNumListButton, ShellFonts::DefaultSize);
 }
 
-// --- Pages whose own behaviour is not built yet ---
-// The content loads above call them in their place in the chain; until the
-// pages are built they leave their controls as they are.
-
-void SentenceWindow::InitCategoriesPopUp() {}
-
-void SentenceWindow::InitStdCategoriesPopUp() {}
-
-void SentenceWindow::InitOrientingListBox() {}
-
-QString SentenceWindow::doOrientingListSentences()
-{
-    return QString();
-}
-
-void SentenceWindow::updateSentence2Number() {}
-
-QString SentenceWindow::formCompleteStdSentence()
-{
-    return QString();
-}
-
-void SentenceWindow::FillCompleteStdSentence(const QString &) {}
-
-QString SentenceWindow::GetCompleteStdSentence() const
-{
-    return m_completeStdSentenceEditField->toPlainText();
-}
-
-void SentenceWindow::UpdateListFont() {}
-
-void SentenceWindow::resizeCatBrowser() {}
-
-void SentenceWindow::InitActionsMenuItems() {}
-
 // --- Edit mode of the sentence list ---
 
 bool SentenceWindow::IsSentenceListEditable() const
 {
     return m_sentenceListBox->editTriggers() != QAbstractItemView::NoEditTriggers;
-}
-
-void SentenceWindow::SetSentenceListEditable(bool editable)
-{
-    // Entering edit mode asks first whether the database can be written;
-    // until that question is built the list stays read-only.
-    if (editable)
-        return;
-    m_sentenceListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_categoriesPopupMenu->setEnabled(true);
-    m_catSectionPopupMenu->setEnabled(true);
-    m_classesPopupMenu->setEnabled(true);
-    InitActionsMenuItems();
 }

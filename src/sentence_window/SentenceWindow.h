@@ -14,8 +14,10 @@ class CategoryListBox;
 class ExtendedEditField;
 class LittleArrows;
 class OrientingList;
+class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
@@ -148,6 +150,11 @@ public:
     bool IsSentenceListEditable() const;
     void SetSentenceListEditable(bool editable);
     void InitActionsMenuItems();
+    // The rows' texts joined by line ends, without the empty rows at the end.
+    QString GetSentenceListBoxText() const;
+    // Stores the whole list where it was loaded from; says so when it could
+    // not be stored.
+    void SaveSentences();
 
     // --- Hand-over and status line ---
     // Hands over the text of the page in front.
@@ -158,8 +165,27 @@ public:
     // The status label shows the target program's name from the preferences.
     void ShowTargetProcessName();
 
+    // --- Number entry ---
+    // The sentence number and the line number as the two fields hold them.
+    qint64 getCatNo() const;
+    qint64 getSubNo() const;
+
+    // --- Standard form ---
+    // The standard sentences of the selected category, the first selected.
+    void FillSentenceListBoxStd();
+    // The selected standard category; "" when none is selected.
+    QString getCategoryStd() const;
+    // The appendices of the selected standard sentence, none selected.
+    void FillSentenceListBoxStdAppendix();
+
     // --- Pages built on the content loads above ---
     void InitCategoriesPopUp();
+    // The hidden two-level choice of a criterion: fills the sentence list for
+    // the criterion line and section selected in the two hidden pop-ups.
+    void FillSentenceListBox();
+    // The selected criterion line and section; "" when none is selected.
+    QString getCategory() const;
+    QString getSection() const;
     void InitStdCategoriesPopUp();
     void InitOrientingListBox();
     QString doOrientingListSentences();
@@ -168,6 +194,9 @@ public:
     void FillCompleteStdSentence(const QString &sentence);
     QString GetCompleteStdSentence() const;
     void UpdateListFont();
+    // The font of the page-one lists, the collect field and the orienting
+    // list; "System" is the system font, the size is in pixels.
+    void SetListFont(const QString &name, qint64 size);
     void resizeCatBrowser();
 
     // Quitting: the window closes. Otherwise it hides, and quits the program
@@ -177,6 +206,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     SentenceWindow();
@@ -231,6 +261,15 @@ private:
     void TransferNumListButton_Open();
     void TransferNumListButton_Action();
     void ClipReadyTimer_Action();
+    void ActionsButton_Action(const QString &caption);
+    void SentenceListBox_CellGotFocus();
+    void SentenceListBox_CellTextChange();
+    void SentenceListBox_CellAction();
+    void CategoriesPopupMenu_Change();
+    void CatSectionPopupMenu_Change();
+    // Binds the actions menu, the sentence list's cell edits and the hidden
+    // pop-ups.
+    void BindEditingEvents();
 
     // Fills one browser list and runs the handler of its first row; a list
     // left empty empties the lists to its right and the sentence list.
@@ -243,6 +282,35 @@ private:
     // A new first name or sex: the picked sentence again, for the new
     // student, where that loses nothing collected or typed.
     void recomposePick();
+
+    // Number entry, orienting draft, standard form and the window menu.
+    void BindNumberEntryEvents();
+    void CatNoEditField_KeyDown(int key);
+    void SubNoEditField_KeyDown(int key);
+    void SubNoEditField_LostFocus(Qt::FocusReason reason);
+    void LittleArrows1_Up();
+    void LittleArrows1_Down();
+    void BindOrientingEvents();
+    bool OrientingListBox_KeyDown(const QString &key);
+    // A click into a level cell opens its editor.
+    void OrientingListBox_CellClick(int row, int column);
+    void OrientingListBox_CellTextChange(int row, int column, QLineEdit *editor);
+    void OrientingListBox_CellLostFocus(int row, int column);
+    // The rows of the list for the criteria of the class level shown.
+    void fillOrientingRows();
+    void BindStandardFormEvents();
+    void StdCategoriesPopupMenu_Change();
+    void StandardSentencesListBox_Change();
+    void StandardAppendicesListBox_Change();
+    void StandardListBox_DoubleClick();
+    // The two lists' rows, and the orienting list's, in alternating colours.
+    bool ListRows_CellBackgroundPaint(QPainter &g, const QRect &cell, int row, int column) const;
+    void AddMenuHandlers();
+    void Event_EnableMenuItems();
+    QAction *TransferMenuItem() const;
+    bool _TransferMenuItem_Action();
+    bool _PrintSentenceListItem_Action();
+    bool _kFileMenuClose_Action();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -295,6 +363,26 @@ private:
     // The collect field's text right after the last pick that replaced it;
     // none once a pick appended.
     std::optional<QString> m_fieldAfterReplacingPick;
+    // Where the sentence list was loaded from: the browser's four entries, or
+    // the criterion key of the hidden pop-ups. An edit is stored there,
+    // whatever has been selected since.
+    struct SentenceListSource {
+        QString superCat;
+        QString mainCat;
+        QString subCat;
+        QString section;
+        QString key; // set for a list loaded by key
+    };
+    std::optional<SentenceListSource> m_sentenceListSource;
     bool m_contentSizeFitted = false;
+    // The number fields' texts when a line was last looked up: the sheet
+    // about a missing line answers a new number, not a new name or sex.
+    QString m_lookedUpCatNo;
+    QString m_lookedUpSubNo;
+    bool m_numberLookupRunning = false;
+    bool m_numberLookupAgain = false;
+    // A build of the orienting list runs; another was asked for meanwhile.
+    bool m_orientingBuildRunning = false;
+    bool m_orientingBuildAgain = false;
     static QPointer<SentenceWindow> s_instance;
 };

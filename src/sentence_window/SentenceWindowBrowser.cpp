@@ -226,6 +226,7 @@ void SentenceWindow::FillSentenceListBox(const QString &superCat, const QString 
     const QString block = App().GetSentences2Category(superCat, mainCat, subCat, section, classLevel, useDu, false);
     pCurrClass = classLevel;
     pCurrUseDu = useDu;
+    m_sentenceListSource = SentenceListSource{superCat, mainCat, subCat, section, QString()};
     InitSentenceList(BrowserContent::sentenceListText(block, useDu));
 }
 

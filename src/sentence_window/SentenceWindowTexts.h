@@ -52,6 +52,34 @@ inline const QString NoDuSentencesNotice =
     QStringLiteral("*** Keine Formulierungen zu diesem Kriterium vorhanden! Sie haben bei den Voreinstellungen die "
                    "Du-Form eingestellt! ***");
 
+// The actions button's menu.
+inline const QString ListEditableItem = QStringLiteral("Liste änderbar");
+inline const QString ListNotEditableItem = QStringLiteral("Liste nicht änderbar");
+inline const QString PreferencesItem = QStringLiteral("Voreinstellungen...");
+
+// Edit mode refused, since the phrasing database cannot be written; the
+// teacher may quit to give the file the rights it needs.
+inline const QString DatabaseReadOnly = QStringLiteral("Doveduduzodezedozuv-Datenbank schreibgeschützt!");
+inline const QString DatabaseReadOnlyExplanation = QStringLiteral(
+    "Doveduduzodezedozuv-Datenbank ist schreibgeschützt! Änderungen in den Doveduduzodezedozuv und "
+    "Kopfnotenkriterien (Gewichtungen) können nicht gesichert werden! \r"
+    "Soll das Programm jetzt beendet werden, damit Sie der Doveduduzodezedozuv-Datenbank die notwendigen "
+    "Schreib-/Leserechte geben können?");
+inline const QString QuitCaption = QStringLiteral("Beenden");
+inline const QString ContinueCaption = QStringLiteral("Weiter");
+
+// An edited list that could not be stored.
+inline const QString ChangeNotStored = QStringLiteral("Die Änderung konnte nicht gespeichert werden.");
+
+// The hidden criterion pop-ups were asked to fill the list without a
+// selection; the two lines after it name the selected rows.
+inline const QString LegacyFillError = QStringLiteral("Runtime ERROR: FillSentenceListBox");
+inline const QString LegacySectionIndex = QStringLiteral("theCatSectionIndex: ");
+inline const QString LegacyCategoryIndex = QStringLiteral("theCategoriesIndex: ");
+
+// The list font name that stands for the system font.
+inline const QString SystemFontName = QStringLiteral("System");
+
 // Tooltips.
 inline const QString SuperCatTip = QStringLiteral("Kategorie hier auswählen");
 inline const QString MainCatTip = QStringLiteral("Kriterium hier auswählen");
@@ -77,5 +105,27 @@ inline const QString TransferTip = QStringLiteral(
     "einzusetzen)\n"
     "C) Diesen Button anklicken, um Formulierungen in die Zwischenablage zu kopieren - dann in Zielanwendung das "
     "Kommando \u201EEinsetzen\u201D oder \u201EEinfügen\u201D wählen (empfohlen für Linux).");
+
+// Number entry: the sheet for a number without a line in the form the
+// preferences ask for, and what it says for each case.
+inline const QString NumberInvalidTitle = QStringLiteral("Nummer ungültig!");
+inline const QString NoLineForNumber = QStringLiteral("Eine Formulierung mit dieser Nummer ist nicht vorhanden.");
+inline const QString NoDuLineNormalUsed =
+    QStringLiteral("Eine \u201EDu\u201C-Formulierungen mit dieser Nummer ist nicht vorhanden. Die korrespondierende "
+                   "normale Formulierung wird verwendet.");
+inline const QString NoNormalLineDuUsed =
+    QStringLiteral("Eine Formulierungen mit dieser Nummer ist nicht vorhanden. Die korrespondierende "
+                   "\u201EDu\u201C-Formulierung wird verwendet.");
+inline const QString OKCaption = QStringLiteral("OK");
+
+// Orienting draft: the wait message while the list is built, the message
+// for a hand-over from an empty list, and the level of a criterion not rated.
+inline const QString OrientingListBuilding = QStringLiteral("Die Liste wird aufgebaut...");
+inline const QString OrientingListEmpty = QStringLiteral("Die Liste ist leer!");
+inline const QString NotRated = QStringLiteral("-");
+
+// Standard form: a fill reached with no standard category selected.
+inline const QString StdSentenceFillError = QStringLiteral("Runtime ERROR: FillStdSentenceListBox");
+inline const QString StdAppendixFillError = QStringLiteral("Runtime ERROR: FillSentenceListBoxStdAppendix");
 
 } // namespace SentenceWindowTexts

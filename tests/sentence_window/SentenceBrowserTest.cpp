@@ -58,11 +58,15 @@ TEST_F(SentenceWindowTest, AContentLoadFillsEveryListOnce)
     for (const QMetaObject::Connection &connection : counting)
         QObject::disconnect(connection);
 
+    // The sentence list is filled twice: by the hidden criterion pop-ups
+    // first, then by the browser.
     const QHash<QString, int> once = {{"SuperCatListBox", 1},
                                       {"MainCatListBox", 1},
                                       {"SubCatListBox", 1},
                                       {"SubCatSectionListBox", 1},
-                                      {"SentenceListBox", 1}};
+                                      {"SentenceListBox", 2},
+                                      {"StandardSentencesListBox", 1},
+                                      {"StandardAppendicesListBox", 1}};
     EXPECT_EQ(fills, once);
     EXPECT_TRUE(ui.msgBoxes.isEmpty());
 }

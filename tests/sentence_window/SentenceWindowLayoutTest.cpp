@@ -26,14 +26,16 @@ struct Placed {
 };
 
 // Every control with its place once the window has opened (the fields and
-// pop-ups that take the common look are 28 high and moved up).
+// pop-ups that take the common look are 28 high and moved up; the category
+// lists show five rows of the list font, 16 high in the system font at 13
+// pixels, and the sentence list fills the room below them).
 const Placed Controls[] = {
     {"TabPanel1", "TabPanel", {4, 50, 702, 379}, -1},
-    {"SuperCatListBox", "CategoryListBox", {13, 86, 150, 81}, 0},
-    {"MainCatListBox", "CategoryListBox", {162, 86, 186, 81}, 0},
-    {"SubCatListBox", "CategoryListBox", {347, 86, 317, 81}, 0},
-    {"SubCatSectionListBox", "CategoryListBox", {663, 86, 35, 81}, 0},
-    {"SentenceListBox", "RowListBox", {13, 166, 685, 200}, 0},
+    {"SuperCatListBox", "CategoryListBox", {13, 86, 150, 82}, 0},
+    {"MainCatListBox", "CategoryListBox", {162, 86, 186, 82}, 0},
+    {"SubCatListBox", "CategoryListBox", {347, 86, 317, 82}, 0},
+    {"SubCatSectionListBox", "CategoryListBox", {663, 86, 35, 82}, 0},
+    {"SentenceListBox", "RowListBox", {13, 167, 685, 199}, 0},
     {"StaticText2", "QLabel", {15, 91, 87, 24}, 1},
     {"SentenceEditField", "QPlainTextEdit", {12, 127, 686, 298}, 1},
     {"NumListEditField", "QPlainTextEdit", {13, 118, 680, 305}, 2},
