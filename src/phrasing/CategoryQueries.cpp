@@ -25,6 +25,10 @@ const QString SelectSections =
     QStringLiteral("SELECT DISTINCT Note FROM Saetze WHERE Oberkategorie = ? and Kategorie = ? and Subkategorie = ? "
                    "and Startklasse <= ? AND Endklasse >= ? ORDER BY Note ");
 
+const QString SelectClassSections =
+    QStringLiteral("SELECT DISTINCT Oberkategorie, Kategorie, Subkategorie, Note FROM Saetze WHERE Startklasse <= ? "
+                   "AND Endklasse >= ? ORDER BY Note ");
+
 const QString Oberkategorie = QStringLiteral("Oberkategorie");
 const QString Kategorie = QStringLiteral("Kategorie");
 const QString Subkategorie = QStringLiteral("Subkategorie");
@@ -50,6 +54,11 @@ std::optional<Filter> filterFor(const SentenceDatabase &db, const QString &class
 } // namespace
 
 CategoryQueries::CategoryQueries(SentenceDatabase &db) : m_db(db) {}
+
+QString CategoryQueries::sectionOrder() const
+{
+    return m_db.pHasNoteOrderASC ? QStringLiteral("ASC") : QStringLiteral("DESC");
+}
 
 CategoryQueries::Criteria CategoryQueries::GetCategories(const QString &classLevel)
 {
@@ -107,7 +116,22 @@ QString CategoryQueries::GetSubCatSections(const QString &classLevel, const QStr
     const auto level = QueryValues::wholeNumber(classLevel);
     if (!level)
         return {};
-    const QString direction = m_db.pHasNoteOrderASC ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    const auto rows = m_db.SQLSelect(SelectSections + direction, {superCat, mainCat, subCat, *level, *level});
+    const auto rows = m_db.SQLSelect(SelectSections + sectionOrder(), {superCat, mainCat, subCat, *level, *level});
     return rows ? QueryValues::lines(*rows, Note) : QString();
+}
+
+QList<CategoryQueries::CriterionSection> CategoryQueries::GetSectionsOfClass(const QString &classLevel)
+{
+    const auto level = QueryValues::wholeNumber(classLevel);
+    if (!level)
+        return {};
+    const auto rows = m_db.SQLSelect(SelectClassSections + sectionOrder(), {*level, *level});
+    if (!rows)
+        return {};
+    QList<CriterionSection> sections;
+    sections.reserve(rows->RowCount());
+    for (qsizetype r = 0; r < rows->RowCount(); ++r)
+        sections.append(
+            {rows->text(r, Oberkategorie), rows->text(r, Kategorie), rows->text(r, Subkategorie), rows->text(r, Note)});
+    return sections;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class SentenceDatabase;
@@ -20,6 +21,14 @@ public:
         QString superCategories;
     };
 
+    // One grade section of one criterion.
+    struct CriterionSection {
+        QString superCat;
+        QString mainCat;
+        QString subCat;
+        QString section;
+    };
+
     explicit CategoryQueries(SentenceDatabase &db);
 
     Criteria GetCategories(const QString &classLevel);
@@ -30,7 +39,14 @@ public:
     // first (ascending when the best grade is "1", descending otherwise).
     QString GetSubCatSections(const QString &classLevel, const QString &superCat, const QString &mainCat,
                               const QString &subCat);
+    // The grade sections of every criterion valid for the class level, each
+    // criterion's in the order GetSubCatSections gives them: one select where
+    // building a list of all criteria would otherwise ask once per criterion.
+    QList<CriterionSection> GetSectionsOfClass(const QString &classLevel);
 
 private:
+    // Grade sections run from the best grade: upward when it is "1".
+    QString sectionOrder() const;
+
     SentenceDatabase &m_db;
 };

@@ -1,7 +1,6 @@
 #include "sentence_window/OrientingDraft.h"
 
-#include "phrasing/QueryValues.h"
-#include "phrasing/SentenceDatabase.h"
+#include "phrasing/CategoryQueries.h"
 #include "sentence_window/SentenceWindowTexts.h"
 
 #include <algorithm>
@@ -11,12 +10,6 @@ namespace OrientingDraft {
 namespace {
 
 const QString CriterionSeparator = QStringLiteral(" : ");
-
-// Every section of every criterion valid for the class level; the rows come
-// sorted by section, so each criterion's sections stay in the browser's order.
-const QString SelectClassSections =
-    QStringLiteral("SELECT DISTINCT Oberkategorie, Kategorie, Subkategorie, Note FROM Saetze WHERE Startklasse <= ? "
-                   "AND Endklasse >= ? ORDER BY Note ");
 
 QString criterionKey(const QString &superCat, const QString &category, const QString &subCategory)
 {
@@ -61,19 +54,10 @@ bool keyRates(const QString &key, const SectionRange &range)
 ClassSections ClassSections::load(SentenceDatabase *db, const QString &classLevel)
 {
     ClassSections result;
-    const auto level = QueryValues::wholeNumber(classLevel);
-    if (!db || !level)
+    if (!db)
         return result;
-    const QString direction = db->pHasNoteOrderASC ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    const auto rows = db->SQLSelect(SelectClassSections + direction, {*level, *level});
-    if (!rows)
-        return result;
-    for (qsizetype r = 0; r < rows->RowCount(); ++r) {
-        const QString key =
-            criterionKey(rows->text(r, QStringLiteral("Oberkategorie")), rows->text(r, QStringLiteral("Kategorie")),
-                         rows->text(r, QStringLiteral("Subkategorie")));
-        result.m_sections[key] << rows->text(r, QStringLiteral("Note"));
-    }
+    for (const auto &row : CategoryQueries(*db).GetSectionsOfClass(classLevel))
+        result.m_sections[criterionKey(row.superCat, row.mainCat, row.subCat)] << row.section;
     return result;
 }
 

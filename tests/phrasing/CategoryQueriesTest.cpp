@@ -3,6 +3,7 @@
 #include "PhrasingFixtures.h"
 #include "support/FakeUiServices.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,31 @@ TEST_F(CategoryQueriesTest, SwissListsFilterByGradeSixAndCountSectionsDown)
     EXPECT_EQ(queries.GetSubCatSections(QStringLiteral("3"), QStringLiteral("Sozialverhalten"),
                                         QStringLiteral("Umgang"), QStringLiteral("Alle")),
               QStringLiteral("6\n1"));
+}
+
+TEST_F(CategoryQueriesTest, SectionsOfAClassMatchTheSectionsAskedCriterionByCriterion)
+{
+    for (const bool swiss : {false, true}) {
+        SCOPED_TRACE(swiss ? "Swiss" : "German");
+        QTemporaryDir own;
+        auto db = PhrasingFixtures::open(
+            swiss ? PhrasingFixtures::buildSwiss(own.path(), ui) : PhrasingFixtures::buildGerman(own.path(), ui), ui);
+        CategoryQueries queries(*db);
+        int criteriaSeen = 0;
+        for (const QString classLevel : {QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("10")}) {
+            QMap<QString, QStringList> grouped;
+            for (const auto &row : queries.GetSectionsOfClass(classLevel))
+                grouped[row.superCat + u'|' + row.mainCat + u'|' + row.subCat] << row.section;
+            criteriaSeen += grouped.size();
+            for (auto it = grouped.cbegin(); it != grouped.cend(); ++it) {
+                const QStringList criterion = it.key().split(u'|');
+                EXPECT_EQ(it.value().join(u'\n'),
+                          queries.GetSubCatSections(classLevel, criterion[0], criterion[1], criterion[2]))
+                    << classLevel.toStdString() << " " << it.key().toStdString();
+            }
+        }
+        EXPECT_GT(criteriaSeen, 1);
+    }
 }
 
 TEST_F(CategoryQueriesTest, NothingToListGivesEmptyListsWithoutError)
