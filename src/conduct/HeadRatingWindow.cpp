@@ -48,6 +48,7 @@ HeadRatingWindow::HeadRatingWindow(QWidget *parent) : QMainWindow(parent)
     m_lockBevelButton->setCheckable(true);
     m_lockBevelButton->setFocusPolicy(Qt::NoFocus);
     anchors->add(m_lockBevelButton, Edge::Right | Edge::Bottom);
+    connect(m_lockBevelButton, &QToolButton::clicked, this, &HeadRatingWindow::LockBevelButton_Action);
 
     // Armed by the hand-over, which switches it to single shot and starts it.
     m_clipReadyTimer = new QTimer(this);
@@ -138,6 +139,14 @@ void HeadRatingWindow::ClipReadyTimer_Action()
 void HeadRatingWindow::LockBevelButton_Open()
 {
     m_lockBevelButton->hide();
+    if (App::instance() && App().pPrefs)
+        App().SetLinkLock(m_lockBevelButton, App().pPrefs->GetLinkLocked());
+}
+
+void HeadRatingWindow::LockBevelButton_Action()
+{
+    if (App::instance())
+        App().ToggleLinkLock();
 }
 
 bool HeadRatingWindow::Event_CancelClose(bool)

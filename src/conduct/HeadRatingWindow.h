@@ -66,6 +66,7 @@ private:
 
     void ClipReadyTimer_Action();
     void LockBevelButton_Open();
+    void LockBevelButton_Action();
 
     QLabel *m_targetProcNameField = nullptr;
     QToolButton *m_lockBevelButton = nullptr;

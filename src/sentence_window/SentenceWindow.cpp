@@ -410,6 +410,7 @@ void SentenceWindow::BindEvents()
             &SentenceWindow::SubCatSectionListBox_Change);
 
     connect(m_sentenceListBox, &QListWidget::itemSelectionChanged, this, &SentenceWindow::SentenceListBox_Change);
+    connect(m_lockBevelButton, &QToolButton::clicked, this, &SentenceWindow::LockBevelButton_Action);
     connect(m_sentenceListBox, &QListWidget::itemDoubleClicked, this, &SentenceWindow::SentenceListBox_DoubleClick);
     m_sentenceListBox->dragRowText = [this](int row) { return SentenceListBox_DragRow(row); };
     m_sentenceListBox->cellBackgroundPaint = [this](QPainter &g, const QRect &cell, int row, int column) {
@@ -648,6 +649,14 @@ void SentenceWindow::SubNoEditField_Open()
 void SentenceWindow::LockBevelButton_Open()
 {
     m_lockBevelButton->hide();
+    if (App::instance() && App().pPrefs)
+        App().SetLinkLock(m_lockBevelButton, App().pPrefs->GetLinkLocked());
+}
+
+void SentenceWindow::LockBevelButton_Action()
+{
+    if (App::instance())
+        App().ToggleLinkLock();
 }
 
 void SentenceWindow::TransferNumListButton_Open()

@@ -258,6 +258,7 @@ private:
     void ClassesPopupMenu_Open();
     void ClassesPopupMenu_Change();
     void LockBevelButton_Open();
+    void LockBevelButton_Action();
     void TransferNumListButton_Open();
     void TransferNumListButton_Action();
     void ClipReadyTimer_Action();

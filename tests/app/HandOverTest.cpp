@@ -134,13 +134,16 @@ TEST_F(CommandTest, ToggleLinkLockFlipsThePreferenceAndEveryLockButton)
     const QList<QToolButton *> buttons = {sentence->LockBevelButton(), first->LockBevelButton(),
                                           second->LockBevelButton()};
     ASSERT_FALSE(app->pPrefs->GetLinkLocked());
+    for (QToolButton *button : buttons)
+        EXPECT_EQ(iconKey(button), Pictures::openlock().cacheKey()) << "each window opens showing the stored lock";
 
-    app->ToggleLinkLock();
+    // A lock button of either window toggles the one link lock.
+    first->LockBevelButton()->click();
     EXPECT_TRUE(app->pPrefs->GetLinkLocked());
     for (QToolButton *button : buttons)
         EXPECT_EQ(iconKey(button), Pictures::closeLock().cacheKey());
 
-    app->ToggleLinkLock();
+    sentence->LockBevelButton()->click();
     EXPECT_FALSE(app->pPrefs->GetLinkLocked());
     for (QToolButton *button : buttons)
         EXPECT_EQ(iconKey(button), Pictures::openlock().cacheKey());
