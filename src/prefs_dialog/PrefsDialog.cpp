@@ -106,6 +106,8 @@ void PrefsDialog::SaveSettings()
             }
             if (app.OpenSentenceDBwithName(prefs.GetSentencesDBName()))
                 hide();
+            // Whatever the window showed came from the connection just closed.
+            sentenceWindow->getContent(prefs.GetLastClass());
         }
     }
     close();

@@ -5,8 +5,11 @@
 #include "app/Menu.h"
 #include "app/ShellTexts.h"
 #include "conduct/HeadRatingWindow.h"
+#include "phrasing/DatabaseCredentials.h"
+#include "phrasing/RecordWriter.h"
 #include "prefs_dialog/PrefsDialog.h"
 #include "sentence_window/SentenceWindow.h"
+#include "sentence_window/SentenceWindowControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -113,6 +116,14 @@ TEST_F(CommandTest, HandedOverDocumentsAreOpenedByTheirType)
 {
     startUp();
     const QString handedDatabase = makeDatabase(QStringLiteral("Andere Datenbank.rbd"));
+    {
+        SentenceDatabase db;
+        db.DatabaseFile = handedDatabase;
+        db.EncryptionKey = DatabaseCredentials::EncryptionKey;
+        ASSERT_TRUE(db.Connect());
+        ASSERT_TRUE(RecordWriter(db, ui).InsertDBRec(QStringLiteral("Neue Oberkategorie"), QStringLiteral("K"),
+                                                     QString(), 1, 1, 10, 1, QStringLiteral("Satz"), QString()));
+    }
 
     struct Case {
         const char *file;
@@ -154,4 +165,8 @@ TEST_F(CommandTest, HandedOverDocumentsAreOpenedByTheirType)
     EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(handedDatabase).absoluteFilePath());
     EXPECT_EQ(app->pPrefs->GetSentencesDBName(), QDir::toNativeSeparators(handedDatabase));
     EXPECT_EQ(PrefsDialog::existing(), nullptr) << "the preferences dialog ends closed";
+    // The sentence window shows the new database's content, not the closed one's.
+    CategoryListBox *superCats = SentenceWindow::existing()->SuperCatListBox();
+    ASSERT_EQ(superCats->count(), 1);
+    EXPECT_EQ(superCats->item(0)->text(), u"Neue Oberkategorie");
 }
