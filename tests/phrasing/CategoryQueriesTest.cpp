@@ -86,7 +86,7 @@ TEST_F(CategoryQueriesTest, SectionsOfAClassMatchTheSectionsAskedCriterionByCrit
             swiss ? PhrasingFixtures::buildSwiss(own.path(), ui) : PhrasingFixtures::buildGerman(own.path(), ui), ui);
         CategoryQueries queries(*db);
         int criteriaSeen = 0;
-        for (const QString classLevel : {QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("10")}) {
+        for (const QString &classLevel : {QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("10")}) {
             QMap<QString, QStringList> grouped;
             for (const auto &row : queries.GetSectionsOfClass(classLevel))
                 grouped[row.superCat + u'|' + row.mainCat + u'|' + row.subCat] << row.section;
