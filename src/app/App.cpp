@@ -34,11 +34,11 @@ QString App::PreferencesFolder() const
 std::unique_ptr<PreferencesClass> App::ReadPrefs()
 {
     const VersionInfo running = pVersionInfo ? *pVersionInfo : VersionInfo();
-    PreferencesLoad load = PreferencesStore::ReadPrefs(PreferencesFolder(), running);
-    if (load.firstLaunchNewVersion)
-        pFirstLaunchNewVersion = true;
-    else if (!PreferencesFolder().isEmpty())
-        pFirstLaunchNewVersion = false;
+    const QString home = PreferencesFolder();
+    PreferencesLoad load = PreferencesStore::ReadPrefs(home, running);
+    // Without a home folder the flag stays as it was: no first-launch chooser.
+    if (!home.isEmpty())
+        pFirstLaunchNewVersion = load.firstLaunchNewVersion;
     return std::move(load.prefs);
 }
 
