@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EndOfLine.h"
+
 #include <QString>
 
 // The texts of the application's commands, the clipboard hand-over and the
@@ -9,7 +11,7 @@
 namespace CommandTexts {
 
 // The platform's line end inside message texts.
-inline const QString EndOfLine = QStringLiteral("\n");
+inline const QString &EndOfLine = Platform::EndOfLine;
 
 // The status notice of the main windows after a hand-over.
 inline const QString TextOnClipboard = QStringLiteral("Text ist in der Zwischenablage!");

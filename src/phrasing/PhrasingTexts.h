@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EndOfLine.h"
+
 #include <QString>
 
 // Every text the phrasing import shows to the user. The wording is fixed
@@ -8,7 +10,7 @@
 namespace PhrasingTexts {
 
 // The platform's line end inside message texts.
-inline const QString EndOfLine = QStringLiteral("\n");
+inline const QString &EndOfLine = Platform::EndOfLine;
 
 // The import command's question, file dialogs and closing messages.
 inline const QString ImportQuestion = QStringLiteral("Alte Datenbank löschen?");

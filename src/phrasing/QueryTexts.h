@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/EndOfLine.h"
+
 #include <QString>
 
 // Texts of the phrasing queries and the sentence composition: the separators
@@ -10,7 +12,7 @@ namespace QueryTexts {
 
 // Lines of every list handed to the windows are joined by the platform's
 // line end; stored sentence blocks separate their lines with CR.
-inline const QString EndOfLine = QStringLiteral("\n");
+inline const QString &EndOfLine = Platform::EndOfLine;
 inline const QString StoredLineEnd = QStringLiteral("\r");
 
 // Category and sub-category of a criterion line ("Fleiß : Hausaufgaben").

@@ -1,25 +1,22 @@
 #include "sentence_window/BrowserContent.h"
 
+#include "app/EndOfLine.h"
 #include "sentence_window/SentenceWindowTexts.h"
 
 #include <algorithm>
 
 namespace BrowserContent {
 
-namespace {
-
-const QString LineEnd = QStringLiteral("\n");
-
-} // namespace
+namespace {} // namespace
 
 QStringList categoryRows(const QString &lines)
 {
-    return lines.split(LineEnd, Qt::SkipEmptyParts);
+    return lines.split(Platform::EndOfLine, Qt::SkipEmptyParts);
 }
 
 QString sentenceListText(const QString &block, bool useDu)
 {
-    if (useDu && QString(block).remove(LineEnd).isEmpty())
+    if (useDu && QString(block).remove(Platform::EndOfLine).isEmpty())
         return SentenceWindowTexts::NoDuSentencesNotice;
     return block;
 }
@@ -28,7 +25,7 @@ QStringList sentenceRows(const QString &text)
 {
     QStringList rows;
     if (!text.isEmpty())
-        rows = text.split(LineEnd);
+        rows = text.split(Platform::EndOfLine);
     for (int i = 0; i < EmptySentenceRows; ++i)
         rows << QString();
     return rows;

@@ -1,12 +1,12 @@
 #include "sentence_window/SentenceListBlock.h"
 
+#include "app/EndOfLine.h"
 #include "sentence_window/SentenceWindowTexts.h"
 
 namespace SentenceListBlock {
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\n");
 const QString StoredLineEnd = QStringLiteral("\r");
 
 } // namespace
@@ -15,16 +15,16 @@ QString listText(const QStringList &rows)
 {
     QString text;
     for (const QString &row : rows)
-        text += row + LineEnd;
-    while (text.endsWith(LineEnd))
-        text.chop(LineEnd.size());
+        text += row + Platform::EndOfLine;
+    while (text.endsWith(Platform::EndOfLine))
+        text.chop(Platform::EndOfLine.size());
     return text;
 }
 
 QString storedBlock(QStringList rows)
 {
     rows.removeAll(SentenceWindowTexts::NoDuSentencesNotice);
-    return listText(rows).replace(LineEnd, StoredLineEnd);
+    return listText(rows).replace(Platform::EndOfLine, StoredLineEnd);
 }
 
 } // namespace SentenceListBlock

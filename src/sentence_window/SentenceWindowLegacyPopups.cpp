@@ -5,6 +5,7 @@
 #include "sentence_window/SentenceWindow.h"
 
 #include "app/App.h"
+#include "app/EndOfLine.h"
 #include "app/NumberText.h"
 #include "app/UiServices.h"
 #include "sentence_window/BrowserContent.h"
@@ -13,8 +14,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-const QString LineEnd = QStringLiteral("\n");
 
 bool useDuSentences()
 {
@@ -70,9 +69,9 @@ void SentenceWindow::FillSentenceListBox()
     const int section = m_catSectionPopupMenu->currentIndex();
     const int category = m_categoriesPopupMenu->currentIndex();
     if (section < 0 || category < 0) {
-        App().ui().msgBox(SentenceWindowTexts::LegacyFillError + LineEnd + SentenceWindowTexts::LegacySectionIndex +
-                          QString::number(section) + LineEnd + SentenceWindowTexts::LegacyCategoryIndex +
-                          QString::number(category));
+        App().ui().msgBox(SentenceWindowTexts::LegacyFillError + Platform::EndOfLine +
+                          SentenceWindowTexts::LegacySectionIndex + QString::number(section) + Platform::EndOfLine +
+                          SentenceWindowTexts::LegacyCategoryIndex + QString::number(category));
         return;
     }
     const QString key = getCategory() + QLatin1Char(' ') + getSection();

@@ -4,6 +4,7 @@
 #include "sentence_window/SentenceWindow.h"
 
 #include "app/App.h"
+#include "app/EndOfLine.h"
 #include "app/NumberText.h"
 #include "app/UiServices.h"
 #include "app/WaitMessagesWindow.h"
@@ -29,13 +30,11 @@ constexpr int ToColumn = 4;
 // The event loop runs before every fifth criterion line of a build.
 constexpr int LinesPerEventLoopTurn = 5;
 
-const QString LineEnd = QStringLiteral("\n");
-
 // The lines of a list text; an empty text has none. Empty lines are kept,
 // so that the line numbers stay those of the text.
 QStringList linesOf(const QString &text)
 {
-    return text.isEmpty() ? QStringList() : text.split(LineEnd);
+    return text.isEmpty() ? QStringList() : text.split(Platform::EndOfLine);
 }
 
 OrientingDraft::SectionRange rangeOf(const QTreeWidgetItem *row)

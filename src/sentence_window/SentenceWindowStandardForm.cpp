@@ -3,6 +3,7 @@
 #include "sentence_window/SentenceWindow.h"
 
 #include "app/App.h"
+#include "app/EndOfLine.h"
 #include "app/UiServices.h"
 #include "sentence_window/BrowserContent.h"
 #include "sentence_window/SentenceWindowControls.h"
@@ -14,12 +15,10 @@
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\n");
-
 // One row per line of a list text, empty lines included; none for "".
 QStringList rowsOf(const QString &text)
 {
-    return text.isEmpty() ? QStringList() : text.split(LineEnd);
+    return text.isEmpty() ? QStringList() : text.split(Platform::EndOfLine);
 }
 
 QString selectedText(const QListWidget *list)
