@@ -51,8 +51,13 @@ public:
     void SavePrefs(const PreferencesClass &prefs);
 
     // Phrasing database: finding, opening, creating and filling it.
+    // A failed opening leaves a working database that was open before in
+    // place (reopened if its caller had closed it) and answers false.
     bool OpenSentenceDBwithName(const QString &name);
+    // Only phrasing databases can be chosen (SentenceDatabaseOpener).
     QString ChooseDB();
+    // True when the file is a phrasing database; otherwise says so.
+    bool AcceptSentenceDB(const QString &path);
     QString GetSectionFromCatNum1(const QString &classLevel);
     bool SentenceDBisEditable() const;
     bool CreateDB(const QString &path, bool newFile, bool saetze, bool standardsaetze, bool kopfnotensaetze);
@@ -242,12 +247,16 @@ Q_SIGNALS:
 
 private:
     void checkForOrphanedRun();
+    bool keepWorkingDatabase(const std::shared_ptr<SentenceDatabase> &previous);
 
     std::unique_ptr<class WindowList> m_windowList;
     bool m_quitRunning = false;
     bool m_quitAgreed = false;
     bool m_started = false; // start-up finished with the sentence window shown
     bool m_inDoEvents = false;
+    // The name the working database was last opened by (as the preferences
+    // keep it), so that a failed change of database can give it back.
+    QString m_openedDBName;
 
 private:
     static class App *s_instance;

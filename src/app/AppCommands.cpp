@@ -135,6 +135,10 @@ void App::Event_OpenDocument(const QString &path)
         return;
     }
     if (type == FileTypes::VintrelDatabase().Name || type == FileTypes::VintrelNewdatabase().Name) {
+        // A file that only carries the extension must not replace the
+        // working database nor its name in the preferences.
+        if (!AcceptSentenceDB(path))
+            return;
         // The dialog is fetched anew for each step: the same open instance,
         // or a new one if a step has closed it.
         PrefsDialog::instance()->Show();

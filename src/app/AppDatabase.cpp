@@ -19,8 +19,13 @@ SentenceDatabaseOpener openerFor(UiServices &ui)
 
 bool App::OpenSentenceDBwithName(const QString &name)
 {
+    const std::shared_ptr<SentenceDatabase> previous = pSentenceDB;
     DatabaseOpening opening = openerFor(ui()).open(name);
+    if (!opening.connected && keepWorkingDatabase(previous))
+        return false;
     pSentenceDB = opening.database;
+    if (opening.connected)
+        m_openedDBName = opening.chosenFile.isEmpty() ? name : opening.chosenFile;
     if (opening.connected && !opening.chosenFile.isEmpty() && pPrefs) {
         pPrefs->SetSentencesDBName(opening.chosenFile);
         SavePrefs(*pPrefs);
@@ -28,9 +33,34 @@ bool App::OpenSentenceDBwithName(const QString &name)
     return opening.connected;
 }
 
+bool App::keepWorkingDatabase(const std::shared_ptr<SentenceDatabase> &previous)
+{
+    // A caller that replaces the database has closed the working one first;
+    // when nothing usable replaces it, the teacher goes on with it, and the
+    // preferences name it again instead of the file that failed.
+    if (!previous || previous->DatabaseFile.isEmpty())
+        return false;
+    if (!previous->isConnected() && !previous->Connect())
+        return false;
+    pSentenceDB = previous;
+    if (pPrefs && !m_openedDBName.isEmpty() && pPrefs->GetSentencesDBName() != m_openedDBName) {
+        pPrefs->SetSentencesDBName(m_openedDBName);
+        SavePrefs(*pPrefs);
+    }
+    return true;
+}
+
 QString App::ChooseDB()
 {
     return openerFor(ui()).ChooseDB();
+}
+
+bool App::AcceptSentenceDB(const QString &path)
+{
+    if (SentenceDatabaseOpener::isPhrasingDatabase(path))
+        return true;
+    openerFor(ui()).reportNotAPhrasingDatabase(path);
+    return false;
 }
 
 QString App::GetSectionFromCatNum1(const QString &classLevel)
@@ -52,15 +82,14 @@ bool App::CreateDB(const QString &path, bool newFile, bool saetze, bool standard
     return true;
 }
 
-bool App::InsertDBRec(const QString &oberkategorie, const QString &kategorie, const QString &subkategorie,
-                      qint64 note, qint64 startklasse, qint64 endklasse, qint64 nr, const QString &sentences,
+bool App::InsertDBRec(const QString &oberkategorie, const QString &kategorie, const QString &subkategorie, qint64 note,
+                      qint64 startklasse, qint64 endklasse, qint64 nr, const QString &sentences,
                       const QString &duSentences)
 {
     if (!pSentenceDB)
         return false;
     return RecordWriter(*pSentenceDB, ui())
-        .InsertDBRec(oberkategorie, kategorie, subkategorie, note, startklasse, endklasse, nr, sentences,
-                     duSentences);
+        .InsertDBRec(oberkategorie, kategorie, subkategorie, note, startklasse, endklasse, nr, sentences, duSentences);
 }
 
 bool App::InsertStdDBRec(const QString &kategorie, qint64 katnr, qint64 satznr, qint64 appendixnr,

@@ -55,4 +55,10 @@ inline QString standardImportComplete(qsizetype rowsStored)
            QString::number(rowsStored) + QStringLiteral(" Zeilen importiert.");
 }
 
+// Said when a file named in the preferences, handed to the program or chosen
+// in a dialog is not a phrasing database; the file's path follows the text.
+inline const QString NotADatabaseHeader = QStringLiteral("Keine Doveduduzodezedozuv-Datenbank!");
+inline const QString NotADatabaseText =
+    QStringLiteral("Diese Datei ist keine Datenbank mit den Doveduduzodezedozuv und wird nicht verwendet:");
+
 } // namespace PhrasingTexts

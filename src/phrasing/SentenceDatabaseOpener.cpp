@@ -2,6 +2,7 @@
 
 #include "app/UiServices.h"
 #include "phrasing/DatabaseCredentials.h"
+#include "phrasing/PhrasingTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,20 +33,23 @@ DatabaseOpening SentenceDatabaseOpener::open(const QString &name)
     DatabaseOpening result;
     result.database = std::make_shared<SentenceDatabase>();
     SentenceDatabase &db = *result.database;
-    db.UserName = DatabaseCredentials::UserName;
-    db.Password = DatabaseCredentials::Password;
-    db.EncryptionKey = DatabaseCredentials::EncryptionKey;
+    setCredentials(db);
 
-    bool chosen = false;
-    const QString file = findFile(name, chosen);
-    if (file.isEmpty())
-        return result;
-    db.DatabaseFile = file;
-    result.connected = connectWithFallback(db);
-    if (!result.connected)
-        return result;
-    if (chosen)
-        result.chosenFile = file;
+    const QString named = findByName(name);
+    if (!named.isEmpty()) {
+        result.connected = connectAsPhrasingDatabase(db, named);
+        if (!result.connected)
+            reportNotAPhrasingDatabase(named);
+    }
+    if (!result.connected) {
+        const QString picked = ChooseDB();
+        if (picked.isEmpty())
+            return result;
+        result.connected = connectAsPhrasingDatabase(db, picked);
+        if (!result.connected)
+            return result;
+        result.chosenFile = picked;
+    }
 
     const QString best = GetSectionFromCatNum1(db, QStringLiteral("1"));
     db.pHasNoteOrderASC = best == QLatin1String("1");
@@ -53,28 +57,67 @@ DatabaseOpening SentenceDatabaseOpener::open(const QString &name)
     return result;
 }
 
-QString SentenceDatabaseOpener::findFile(const QString &name, bool &chosen)
+QString SentenceDatabaseOpener::findByName(const QString &name) const
 {
-    chosen = false;
     if (isDatabaseCandidate(name))
         return QFileInfo(name).absoluteFilePath();
     const QString inWorkingFolder = name.isEmpty() ? QString() : QDir::current().filePath(name);
     if (isDatabaseCandidate(inWorkingFolder))
         return QFileInfo(inWorkingFolder).absoluteFilePath();
-    const QString picked = ChooseDB();
-    chosen = !picked.isEmpty();
-    return picked.isEmpty() ? QString() : QFileInfo(picked).absoluteFilePath();
+    return QString();
 }
 
-bool SentenceDatabaseOpener::connectWithFallback(SentenceDatabase &db)
+void SentenceDatabaseOpener::setCredentials(SentenceDatabase &db)
 {
-    if (db.Connect())
+    db.UserName = DatabaseCredentials::UserName;
+    db.Password = DatabaseCredentials::Password;
+    db.EncryptionKey = DatabaseCredentials::EncryptionKey;
+}
+
+bool SentenceDatabaseOpener::connectAsPhrasingDatabase(SentenceDatabase &db, const QString &file)
+{
+    db.DatabaseFile = file;
+    db.EncryptionKey = DatabaseCredentials::EncryptionKey;
+    if (!db.Connect()) {
+        db.EncryptionKey.clear();
+        if (!db.Connect())
+            return false;
+    }
+    const auto tables = db.SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table' and name = ?"),
+                                     {QStringLiteral("Saetze")});
+    if (tables && !tables->isEmpty())
         return true;
-    db.EncryptionKey.clear();
-    return db.Connect();
+    db.Close();
+    return false;
+}
+
+bool SentenceDatabaseOpener::isPhrasingDatabase(const QString &path)
+{
+    if (!isDatabaseCandidate(path))
+        return false;
+    SentenceDatabase probe;
+    setCredentials(probe);
+    return connectAsPhrasingDatabase(probe, QFileInfo(path).absoluteFilePath());
+}
+
+void SentenceDatabaseOpener::reportNotAPhrasingDatabase(const QString &path)
+{
+    m_ui.showOKDialog(PhrasingTexts::NotADatabaseHeader,
+                      PhrasingTexts::NotADatabaseText + PhrasingTexts::EndOfLine + QDir::toNativeSeparators(path),
+                      QString());
 }
 
 QString SentenceDatabaseOpener::ChooseDB()
+{
+    for (;;) {
+        const QString picked = chooseFile();
+        if (picked.isEmpty() || isPhrasingDatabase(picked))
+            return picked.isEmpty() ? QString() : QFileInfo(picked).absoluteFilePath();
+        reportNotAPhrasingDatabase(picked);
+    }
+}
+
+QString SentenceDatabaseOpener::chooseFile()
 {
     FileDialogRequest request;
     request.title = ChooseDatabaseTitle;

@@ -21,14 +21,28 @@ struct DatabaseOpening {
 // Finds a phrasing database by the name kept in the preferences (a path, or a
 // file in the current folder, or the user's choice), opens it with the
 // program's credentials (falling back to no key) and reads its best grade.
+//
+// A file counts as a phrasing database only when it opens, with the key or
+// without, and holds the table `Saetze`. Anything else (a text file named
+// .rbd, an empty file, some other database) is said to the user with its
+// path and never opened as the program's database; when the preferences name
+// such a file, the user is offered the chooser as for a missing one, so that
+// a wrong name can never lock the user out.
 class SentenceDatabaseOpener {
 public:
     SentenceDatabaseOpener(UiServices &ui, QString applicationFolder);
 
     DatabaseOpening open(const QString &name);
 
-    // Lets the user pick a database file; empty when cancelled.
+    // Lets the user pick a phrasing database; a picked file that is none is
+    // said and the chooser offered again. Empty when cancelled.
     QString ChooseDB();
+
+    // Opens the file on its own connection to find out whether it is a
+    // phrasing database.
+    static bool isPhrasingDatabase(const QString &path);
+    // Tells the user that the file is not a phrasing database.
+    void reportNotAPhrasingDatabase(const QString &path);
 
     // The grade section of sentence number 1 at the class level: "1" when
     // there is no such row, empty when the select fails.
@@ -38,8 +52,11 @@ public:
     static bool SentenceDBisEditable(const SentenceDatabase *db);
 
 private:
-    QString findFile(const QString &name, bool &chosen);
-    static bool connectWithFallback(SentenceDatabase &db);
+    QString findByName(const QString &name) const;
+    QString chooseFile();
+    static void setCredentials(SentenceDatabase &db);
+    // Connects db to the file and proves it holds the sentences.
+    static bool connectAsPhrasingDatabase(SentenceDatabase &db, const QString &file);
 
     UiServices &m_ui;
     QString m_applicationFolder;

@@ -4,6 +4,8 @@
 
 #include "app/PreferencesStore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -47,4 +49,73 @@ TEST_F(ShellTest, AFoundOrUnopenableDatabaseLeavesThePreferencesAsTheyWere)
 
     EXPECT_EQ(app->pPrefs->GetSentencesDBName(), found);
     EXPECT_EQ(storedDatabaseName(home.path()), found);
+}
+
+// A file that is not a phrasing database, handed to the program while it runs
+// or named in the preferences at the next start, neither replaces the working
+// database nor locks the teacher out.
+TEST_F(ShellTest, AFileThatIsNoDatabaseNeverReplacesTheWorkingOneNorLocksOut)
+{
+    startUp();
+    const QString working = app->pSentenceDB->DatabaseFile;
+    const QString storedName = app->pPrefs->GetSentencesDBName();
+    const QString notes = folder.filePath(QStringLiteral("notes.rbd"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Elternabend am Dienstag\n");
+    file.close();
+
+    app->Event_OpenDocument(notes);
+    settle();
+
+    ASSERT_EQ(ui.okDialogs.size(), 1);
+    EXPECT_EQ(ui.okDialogs[0].header, u"Keine Doveduduzodezedozuv-Datenbank!");
+    EXPECT_TRUE(ui.okDialogs[0].text.contains(QDir::toNativeSeparators(notes)));
+    EXPECT_TRUE(ui.msgBoxes.isEmpty()) << "no word of a database in use";
+    EXPECT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_EQ(app->pSentenceDB->DatabaseFile, working);
+    EXPECT_EQ(app->pPrefs->GetSentencesDBName(), storedName);
+    EXPECT_EQ(storedDatabaseName(home.path()), storedName);
+}
+
+TEST_F(ShellTest, AStartWithPreferencesNamingNoDatabaseOffersTheChooser)
+{
+    const QString notes = folder.filePath(QStringLiteral("notes.rbd"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Elternabend am Dienstag\n");
+    file.close();
+    writePrefs(notes);
+    const QString good = makeDatabase();
+    ui.openFileAnswers << good;
+
+    app->Event_Open();
+
+    EXPECT_TRUE(quitCodes.isEmpty());
+    EXPECT_EQ(ui.openFileRequests.size(), 1);
+    ASSERT_EQ(ui.okDialogs.size(), 1);
+    EXPECT_TRUE(ui.okDialogs[0].text.contains(QDir::toNativeSeparators(notes)));
+    ASSERT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(good).absoluteFilePath());
+    EXPECT_EQ(storedDatabaseName(home.path()), QFileInfo(good).absoluteFilePath());
+}
+
+// The preferences dialog closes the working database before it opens the one
+// now named; when that fails, the working one is opened again and named in
+// the preferences once more.
+TEST_F(ShellTest, AFailedChangeOfDatabaseGoesOnWithTheWorkingOne)
+{
+    startUp();
+    const QString working = app->pSentenceDB->DatabaseFile;
+    const QString storedName = app->pPrefs->GetSentencesDBName();
+    app->pSentenceDB->Commit();
+    app->pSentenceDB->Close();
+    app->pPrefs->SetSentencesDBName(folder.filePath(QStringLiteral("weg.rbd")));
+
+    EXPECT_FALSE(app->OpenSentenceDBwithName(app->pPrefs->GetSentencesDBName()));
+
+    EXPECT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_EQ(app->pSentenceDB->DatabaseFile, working);
+    EXPECT_EQ(app->pPrefs->GetSentencesDBName(), storedName);
+    EXPECT_EQ(storedDatabaseName(home.path()), storedName);
 }

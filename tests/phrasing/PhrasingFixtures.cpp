@@ -1,5 +1,6 @@
 #include "PhrasingFixtures.h"
 
+#include "phrasing/DatabaseCredentials.h"
 #include "phrasing/DatabaseSchema.h"
 #include "phrasing/RecordWriter.h"
 #include "phrasing/SentenceDatabaseOpener.h"
@@ -156,6 +157,13 @@ QString buildEmpty(const QString &folder, UiServices &ui, bool tables)
 
 std::shared_ptr<SentenceDatabase> open(const QString &path, UiServices &ui)
 {
+    if (!SentenceDatabaseOpener::isPhrasingDatabase(path)) {
+        auto db = std::make_shared<SentenceDatabase>();
+        db->DatabaseFile = path;
+        db->EncryptionKey = DatabaseCredentials::EncryptionKey;
+        EXPECT_TRUE(db->Connect()) << path.toStdString();
+        return db;
+    }
     SentenceDatabaseOpener opener(ui, QDir::tempPath());
     DatabaseOpening opening = opener.open(path);
     EXPECT_TRUE(opening.connected) << path.toStdString();

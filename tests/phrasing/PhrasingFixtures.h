@@ -24,7 +24,9 @@ QString buildSwiss(const QString &folder, UiServices &ui);
 // is false.
 QString buildEmpty(const QString &folder, UiServices &ui, bool tables);
 
-// Opens a database the way the program does, best grade included.
+// Opens a database the way the program does, best grade included. A file
+// without the table Saetze is no phrasing database to the program; the
+// queries must still cope with it, so it is connected directly.
 std::shared_ptr<SentenceDatabase> open(const QString &path, UiServices &ui);
 
 } // namespace PhrasingFixtures

@@ -91,18 +91,55 @@ TEST_F(SentenceDatabaseOpenerTest, ACancelledChoiceLeavesASafeUnconnectedDatabas
     EXPECT_FALSE(SentenceDatabaseOpener::SentenceDBisEditable(opening.database.get()));
 }
 
-TEST_F(SentenceDatabaseOpenerTest, FallsBackToNoKeyAndRejectsFilesThatAreNoDatabase)
+TEST_F(SentenceDatabaseOpenerTest, FallsBackToNoKey)
 {
     DatabaseOpening plain = opener.open(makeDatabase(QStringLiteral("plain.rbd"), QString()));
     EXPECT_TRUE(plain.connected);
     EXPECT_TRUE(plain.database->EncryptionKey.isEmpty());
-
-    QFile junk(dir.filePath(QStringLiteral("junk.rbd")));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("Das ist keine Datenbank.\n");
-    junk.close();
-    EXPECT_FALSE(opener.open(junk.fileName()).connected);
     EXPECT_TRUE(ui.openFileRequests.isEmpty());
+}
+
+TEST_F(SentenceDatabaseOpenerTest, AFileThatIsNoPhrasingDatabaseIsSaidAndTheChooserOffered)
+{
+    const QString text = dir.filePath(QStringLiteral("notes.rbd"));
+    const QString empty = dir.filePath(QStringLiteral("leer.rbd"));
+    for (const auto &[path, content] :
+         {std::pair{text, QByteArray("Das ist keine Datenbank.\n")}, std::pair{empty, QByteArray()}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QString other = makeDatabase(QStringLiteral("andere.rbd"), QString(), 1, false);
+    const QString good = makeDatabase(QStringLiteral("gut.rbd"), DatabaseCredentials::EncryptionKey);
+
+    for (const QString &named : {text, empty, other}) {
+        SCOPED_TRACE(named.toStdString());
+        ui.okDialogs.clear();
+        ui.openFileRequests.clear();
+        // The teacher first picks another wrong file, then the right one.
+        ui.openFileAnswers << text << good;
+
+        DatabaseOpening opening = opener.open(named);
+
+        EXPECT_TRUE(opening.connected);
+        EXPECT_EQ(opening.chosenFile, good);
+        EXPECT_EQ(opening.database->DatabaseFile, good);
+        EXPECT_EQ(ui.openFileRequests.size(), 2);
+        ASSERT_EQ(ui.okDialogs.size(), 2);
+        EXPECT_EQ(ui.okDialogs[0].header, u"Keine Doveduduzodezedozuv-Datenbank!");
+        EXPECT_TRUE(ui.okDialogs[0].text.endsWith(QDir::toNativeSeparators(named)))
+            << ui.okDialogs[0].text.toStdString();
+        EXPECT_TRUE(ui.okDialogs[1].text.endsWith(QDir::toNativeSeparators(text)));
+    }
+    EXPECT_FALSE(SentenceDatabaseOpener::isPhrasingDatabase(other));
+    EXPECT_TRUE(SentenceDatabaseOpener::isPhrasingDatabase(good));
+
+    // Cancelling the chooser leaves nothing connected.
+    ui.okDialogs.clear();
+    DatabaseOpening cancelled = opener.open(text);
+    EXPECT_FALSE(cancelled.connected);
+    EXPECT_FALSE(cancelled.database->isConnected());
+    EXPECT_EQ(ui.okDialogs.size(), 1);
 }
 
 TEST_F(SentenceDatabaseOpenerTest, BestGradeAndOrderComeFromSentenceNumberOne)
@@ -110,20 +147,18 @@ TEST_F(SentenceDatabaseOpenerTest, BestGradeAndOrderComeFromSentenceNumberOne)
     struct Case {
         const char *what;
         int bestNote;
-        bool withSaetze;
         QString best;
         bool ascending;
     };
     const Case cases[] = {
-        {"German database", 1, true, QStringLiteral("1"), true},
-        {"Swiss database", 6, true, QStringLiteral("6"), false},
-        {"grade five", 5, true, QStringLiteral("5"), false},
-        {"no Saetze table", 1, false, QString(), false},
+        {"German database", 1, QStringLiteral("1"), true},
+        {"Swiss database", 6, QStringLiteral("6"), false},
+        {"grade five", 5, QStringLiteral("5"), false},
     };
     int n = 0;
     for (const Case &c : cases) {
-        const QString path = makeDatabase(QStringLiteral("best%1.rbd").arg(n++), DatabaseCredentials::EncryptionKey,
-                                          c.bestNote, c.withSaetze);
+        const QString path =
+            makeDatabase(QStringLiteral("best%1.rbd").arg(n++), DatabaseCredentials::EncryptionKey, c.bestNote);
         DatabaseOpening opening = opener.open(path);
         EXPECT_TRUE(opening.connected) << c.what;
         EXPECT_EQ(opening.database->pBestNoteString, c.best) << c.what;
