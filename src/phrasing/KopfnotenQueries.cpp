@@ -11,6 +11,9 @@ const QString SelectMainCats =
     QStringLiteral("SELECT DISTINCT Kategorie FROM Kopfnotensaetze WHERE  Satznr = 0  ORDER BY Satzgruppennr");
 const QString SelectSubCats = QStringLiteral(
     "SELECT DISTINCT Unterkategorie FROM Kopfnotensaetze WHERE Kategorie = ? and Satznr = 0 ORDER BY Satzgruppennr");
+const QString SelectCriteria =
+    QStringLiteral("SELECT DISTINCT Kategorie, Unterkategorie, Satzgruppennr, Satz, Gewicht, Aenderbar FROM "
+                   "Kopfnotensaetze WHERE Satznr = 0 ORDER BY Satzgruppennr");
 const QString SelectSentence =
     QStringLiteral("SELECT Kategorie, Unterkategorie, Satz, DuSatz FROM Kopfnotensaetze WHERE Satzgruppennr = ? and "
                    "Satznr = ? ORDER BY Satzgruppennr");
@@ -34,6 +37,11 @@ QString KopfnotenQueries::GetKopfnotenSubCats(const QString &mainCat)
 {
     const auto rows = m_db.SQLSelect(SelectSubCats, {mainCat});
     return rows ? QueryValues::lines(*rows, QStringLiteral("Unterkategorie")) : QString();
+}
+
+std::optional<RecordSet> KopfnotenQueries::GetKopfnotenCriteria()
+{
+    return m_db.SQLSelect(SelectCriteria);
 }
 
 QString KopfnotenQueries::getKopfnotenSentence(const QString &sgn, qint64 rating, bool /*male*/, bool du)

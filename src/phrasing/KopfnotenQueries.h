@@ -1,8 +1,12 @@
 #pragma once
 
+#include "phrasing/RecordSet.h"
+
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+
+#include <optional>
 
 class SentenceDatabase;
 class UiServices;
@@ -21,6 +25,10 @@ public:
     QString GetKopfnotenMainCats();
     // The sub-categories of one main category, in group-number order.
     QString GetKopfnotenSubCats(const QString &mainCat);
+    // The group row (`Satznr` 0) of every criterion, identical rows once, in
+    // group-number order, with the columns Kategorie, Unterkategorie,
+    // Satzgruppennr, Satz, Gewicht and Aenderbar. Nothing when the select fails.
+    std::optional<RecordSet> GetKopfnotenCriteria();
     // The sentence of group `sgn` for `rating` (1 to 5; 0 or less gives the
     // group row's criterion text), in the Du form when `du`. The student's sex
     // does not change it. Empty when the group has no such row.
