@@ -29,6 +29,12 @@ const QString SelectClassSections =
     QStringLiteral("SELECT DISTINCT Oberkategorie, Kategorie, Subkategorie, Note FROM Saetze WHERE Startklasse <= ? "
                    "AND Endklasse >= ? ORDER BY Note ");
 
+const QString SelectPrintCategories =
+    QStringLiteral("SELECT Startklasse, Endklasse, Oberkategorie, Kategorie, Subkategorie, Nr FROM Saetze WHERE "
+                   "(Note = ? OR Note = 0) ORDER BY Startklasse, Endklasse, Oberkategorie, Nr");
+
+const QString Startklasse = QStringLiteral("Startklasse");
+const QString Endklasse = QStringLiteral("Endklasse");
 const QString Oberkategorie = QStringLiteral("Oberkategorie");
 const QString Kategorie = QStringLiteral("Kategorie");
 const QString Subkategorie = QStringLiteral("Subkategorie");
@@ -134,4 +140,21 @@ QList<CategoryQueries::CriterionSection> CategoryQueries::GetSectionsOfClass(con
         sections.append(
             {rows->text(r, Oberkategorie), rows->text(r, Kategorie), rows->text(r, Subkategorie), rows->text(r, Note)});
     return sections;
+}
+
+QString CategoryQueries::GetPrintCategories()
+{
+    const auto best = QueryValues::wholeNumber(m_db.pBestNoteString);
+    if (!best)
+        return {};
+    const auto rows = m_db.SQLSelect(SelectPrintCategories, {*best});
+    if (!rows)
+        return {};
+    QStringList lines;
+    lines.reserve(rows->RowCount());
+    for (qsizetype r = 0; r < rows->RowCount(); ++r)
+        lines << rows->text(r, Startklasse) + QueryTexts::PrintFieldSeparator + rows->text(r, Endklasse) +
+                     QueryTexts::PrintFieldSeparator + rows->text(r, Oberkategorie) + QueryTexts::PrintFieldSeparator +
+                     rows->text(r, Kategorie) + QueryTexts::CategorySeparator + rows->text(r, Subkategorie);
+    return lines.join(QueryTexts::EndOfLine);
 }

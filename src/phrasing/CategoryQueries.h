@@ -44,6 +44,12 @@ public:
     // building a list of all criteria would otherwise ask once per criterion.
     QList<CriterionSection> GetSectionsOfClass(const QString &classLevel);
 
+    // Every criterion of every class range, for the sentence-list printout:
+    // one line "Startklasse\Endklasse\Oberkategorie\Kategorie : Subkategorie"
+    // per row of the best grade or of grade 0 (duplicates kept), ordered by
+    // the class range, the super category and the sentence number.
+    QString GetPrintCategories();
+
 private:
     // Grade sections run from the best grade: upward when it is "1".
     QString sectionOrder() const;

@@ -17,6 +17,9 @@ inline const QString StoredLineEnd = QStringLiteral("\r");
 
 // Category and sub-category of a criterion line ("Fleiß : Hausaufgaben").
 inline const QString CategorySeparator = QStringLiteral(" : ");
+// The fields of a line of the print categories: class range, super
+// category and criterion: 3\4\Arbeitsverhalten\Fleiß : Hausaufgaben.
+inline const QString PrintFieldSeparator = QStringLiteral("\\");
 
 // The marker that stands in a composed number list for a sentence that does
 // not exist: " ***", the item as typed, ": ", the message(s) and "*** ".

@@ -1,0 +1,254 @@
+#include "printing/PrintSentencesWindow.h"
+
+#include "../app/ShellFixture.h"
+#include "../phrasing/PhrasingFixtures.h"
+#include "FakeSpooler.h"
+#include "app/BackdropCanvas.h"
+#include "phrasing/SentenceTextQueries.h"
+#include "printing/PrintSentencesPrintout.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using PrintSentencesPrintout::ListRow;
+
+// The print window on the small German phrasing database of the query tests.
+class PrintSentencesWindowTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        app->pSentenceDB = PhrasingFixtures::open(PhrasingFixtures::buildGerman(folder.path(), ui), ui);
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        ShellTest::TearDown();
+    }
+
+    PrintSentencesWindow *open()
+    {
+        window = PrintSentencesWindow::instance();
+        list = window->CatListBox();
+        return window;
+    }
+
+    // A click of the user on a row, Ctrl held to add or take away.
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        ASSERT_TRUE(item) << "row " << row;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
+    }
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->isSelected())
+                rows << i;
+        return rows;
+    }
+    static ListRow rowOf(const QTreeWidgetItem *item)
+    {
+        return {item->text(0), item->text(1), item->text(2), item->text(3)};
+    }
+    // What the printout of these rows has to be, as the plain function makes it.
+    QString printoutOf(const QList<int> &rows, bool du)
+    {
+        QList<ListRow> cells;
+        for (int row : rows)
+            cells << rowOf(list->topLevelItem(row));
+        SentenceTextQueries queries(*app->pSentenceDB);
+        return PrintSentencesPrintout::PrintSelectedRows(queries, cells, du, QDate::currentDate());
+    }
+
+    QPointer<PrintSentencesWindow> window;
+    QTreeWidget *list = nullptr;
+};
+
+TEST_F(PrintSentencesWindowTest, ListShowsEveryCriterionWithItsClassRangeNoneSelected)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), u"Satzlistendruck");
+    EXPECT_EQ(window->size(), QSize(486, 464));
+    EXPECT_TRUE(window->isModal());
+    EXPECT_EQ(window->PrintButton()->text(), u"Drucken");
+    EXPECT_TRUE(window->PrintButton()->isDefault());
+
+    const QStringList headings = {"Klasse von", "bis", "Kategorie", "Bereich"};
+    for (int column = 0; column < headings.size(); ++column)
+        EXPECT_EQ(list->headerItem()->text(column), headings[column]);
+    ASSERT_EQ(list->topLevelItemCount(), 7);
+    const QTreeWidgetItem *row = list->topLevelItem(2);
+    EXPECT_EQ(QStringList({row->text(0), row->text(1), row->text(2), row->text(3)}),
+              QStringList({"1", "10", "Arbeitsverhalten", "Konzentration : Ausdauer"}));
+    EXPECT_EQ(row->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(row->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(list->topLevelItem(6)->text(3), u"Ausdruck : Satzbau");
+    EXPECT_TRUE(selectedRows().isEmpty());
+    EXPECT_FALSE(window->PrintProgressBar()->isVisible());
+    EXPECT_FALSE(window->PrintContainerField()->isVisible());
+
+    // Rows alternate the two list colours; a selected row shows the
+    // selection over its colour.
+    clickRow(1);
+    const QImage shot = list->viewport()->grab().toImage();
+    const auto colourOf = [&](int row) {
+        const QRect cell = list->visualItemRect(list->topLevelItem(row));
+        return shot.pixelColor(cell.left() + 2, cell.center().y());
+    };
+    EXPECT_EQ(colourOf(0), app->GetListColor(1));
+    EXPECT_EQ(colourOf(2), app->GetListColor(1));
+    EXPECT_EQ(colourOf(3), app->GetListColor(2));
+    EXPECT_NE(colourOf(1), app->GetListColor(2));
+}
+
+TEST_F(PrintSentencesWindowTest, AllesNichtsAndTheLastSelectedRowStays)
+{
+    open();
+    window->PushButton2()->click();
+    EXPECT_EQ(selectedRows(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    window->PushButton1()->click();
+    EXPECT_TRUE(selectedRows().isEmpty());
+
+    clickRow(1);
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(selectedRows(), (QList<int>{1, 3}));
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(selectedRows(), QList<int>{1});
+    // The last selected row cannot be clicked away.
+    clickRow(1, Qt::ControlModifier);
+    EXPECT_EQ(selectedRows(), QList<int>{1});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, list->viewport()->height() - 3));
+    EXPECT_EQ(selectedRows(), QList<int>{1});
+    // "Nichts" still clears it.
+    window->PushButton1()->click();
+    EXPECT_TRUE(selectedRows().isEmpty());
+}
+
+// Return prints the selected rows in list order, whatever order they were
+// picked in, in the form the sentence window chose; the bar counts the rows'
+// places in the list. Afterwards the window is as it was, ready to print again.
+TEST_F(PrintSentencesWindowTest, ReturnPrintsTheSelectedRowsInListOrder)
+{
+    open();
+    clickRow(4);
+    clickRow(0, Qt::ControlModifier);
+    clickRow(2, Qt::ControlModifier);
+    QList<int> progress;
+    QObject::connect(window->PrintProgressBar(), &QProgressBar::valueChanged, [&](int value) { progress << value; });
+
+    for (bool du : {false, true}) {
+        SCOPED_TRACE(du ? "Du form" : "normal form");
+        FakeSpooler lpr;
+        progress.clear();
+        window->pUseDuSentences = du;
+        QTest::keyClick(list, Qt::Key_Return);
+
+        EXPECT_EQ(lpr.printed(), printoutOf({0, 2, 4}, du));
+        EXPECT_EQ(window->PrintContainerField()->toPlainText(), lpr.printed());
+        EXPECT_EQ(progress, (QList<int>{1, 3, 5, 0}));
+        EXPECT_TRUE(ui.okDialogs.isEmpty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->PrintButton()->isVisible());
+        EXPECT_TRUE(window->CancelButton()->isVisible());
+        EXPECT_FALSE(window->PrintProgressBar()->isVisible());
+        EXPECT_EQ(selectedRows(), (QList<int>{0, 2, 4}));
+    }
+}
+
+TEST_F(PrintSentencesWindowTest, PrinterErrorIsShownAndTheWindowRestored)
+{
+    open();
+    clickRow(0);
+    FakeSpooler lpr(FakeSpooler::Kind::Recording, 2, "Drucker aus\n");
+
+    window->PrintButton()->click();
+
+    ASSERT_EQ(ui.okDialogs.size(), 1);
+    EXPECT_EQ(ui.okDialogs[0].header, u"Drucker meldet Fehler!");
+    EXPECT_EQ(ui.okDialogs[0].text, u"Drucker aus\n\nFehlercode: 2");
+    EXPECT_EQ(ui.okDialogs[0].caption, u"OK");
+    EXPECT_TRUE(window->PrintButton()->isVisible());
+    EXPECT_TRUE(window->CancelButton()->isVisible());
+    EXPECT_FALSE(window->PrintProgressBar()->isVisible());
+}
+
+// Without criteria the list is empty, "Alles" selects nothing, and a print
+// sends an empty file.
+TEST_F(PrintSentencesWindowTest, EmptyListPrintsAnEmptyFile)
+{
+    app->pSentenceDB.reset();
+    open();
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    window->PushButton2()->click();
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    FakeSpooler lpr;
+
+    window->PrintButton()->click();
+
+    EXPECT_TRUE(lpr.ran());
+    EXPECT_EQ(lpr.printedBytes(), QByteArray());
+    EXPECT_TRUE(window->PrintButton()->isVisible());
+}
+
+// "Abbrechen" and Escape end the window; the next one reads its list anew
+// and has nothing selected.
+TEST_F(PrintSentencesWindowTest, CancelAndEscapeEndTheWindow)
+{
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Abbrechen");
+        open();
+        window->PushButton2()->click();
+        QPointer<PrintSentencesWindow> closing = window;
+        if (escape)
+            QTest::keyClick(list, Qt::Key_Escape);
+        else
+            window->CancelButton()->click();
+        settle();
+        EXPECT_FALSE(closing);
+
+        open();
+        EXPECT_NE(window.data(), closing.data());
+        EXPECT_EQ(list->topLevelItemCount(), 7);
+        EXPECT_TRUE(selectedRows().isEmpty());
+        window->close();
+        settle();
+    }
+}
+
+TEST_F(PrintSentencesWindowTest, BookLinkAndCoverOpenTheBookPage)
+{
+    open();
+    window->BevelButton1()->click();
+    QTest::mouseClick(window->Canvas1(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    ASSERT_EQ(ui.openedUrls.size(), 2);
+    EXPECT_EQ(ui.openedUrls[0], ui.openedUrls[1]);
+    EXPECT_TRUE(ui.openedUrls[0].startsWith(u"https://www.quorvel.example/"));
+}
+
+// Enlarged, only the list grows in height; the buttons keep their distance
+// to the lower right corner, the cover stays at the lower left.
+TEST_F(PrintSentencesWindowTest, EnlargingGrowsTheListOnly)
+{
+    open();
+    window->resize(600, 600);
+    EXPECT_EQ(list->geometry(), QRect(18, 56, 448 + 114, 196 + 136));
+    EXPECT_EQ(window->PrintButton()->geometry(), QRect(373 + 114, 307 + 136, 91, 28));
+    EXPECT_EQ(window->PushButton2()->geometry(), QRect(316 + 114, 261 + 136, 69, 28));
+    EXPECT_EQ(window->Canvas1()->geometry(), QRect(10, 349 + 136, 188, 115));
+    EXPECT_EQ(window->Rectangle1()->geometry(), QRect(0, 349 + 136, 486 + 114, 115));
+    EXPECT_EQ(window->StaticText1()->geometry(), QRect(20, 14, 446 + 114, 45));
+}
+
+} // namespace
