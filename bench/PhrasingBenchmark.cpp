@@ -8,9 +8,9 @@
 //
 // Run: build/bench/kelvaro_phrasing_bench  (Google Benchmark options apply)
 
+#include "BenchmarkSupport.h"
 #include "app/App.h"
 #include "app/Menu.h"
-#include "app/UiServices.h"
 #include "phrasing/CategoryQueries.h"
 #include "phrasing/DatabaseCredentials.h"
 #include "phrasing/DatabaseSchema.h"
@@ -41,23 +41,6 @@
 namespace {
 
 constexpr int SentenceRows = 20000;
-
-// No dialog can be answered here: whatever the program would show is printed.
-class ConsoleUi : public UiServices {
-public:
-    void msgBox(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    void showOKDialog(const QString &, const QString &text, const QString &) override { msgBox(text); }
-    void showOKSheetDialog(const QString &, const QString &text, const QString &) override { msgBox(text); }
-    int showMessageDialog(const MessageDialogRequest &request) override
-    {
-        msgBox(request.message + u' ' + request.explanation);
-        return 1;
-    }
-    QString chooseOpenFile(const FileDialogRequest &) override { return {}; }
-    QString chooseSaveFile(const FileDialogRequest &) override { return {}; }
-    void beep() override {}
-    void openUrl(const QString &) override {}
-};
 
 const QStringList SuperCategories = {QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
                                      QStringLiteral("Lernentwicklung"),  QStringLiteral("Sprachgebrauch"),
@@ -318,23 +301,6 @@ BENCHMARK(BM_BrowsePath_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(
 BENCHMARK(BM_ComposeThreeLineBlock)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OrientingList_Class5)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// Prints the usual table and keeps the medians for the summary.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, as the library's own reporter does.
-    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    std::map<std::string, double> medians; // by benchmark name, in the run's time unit
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -353,14 +319,10 @@ int main(int argc, char **argv)
     const int criteria = windowFixture ? windowFixture->window->OrientingListBox()->topLevelItemCount() : 0;
     windowFixture.reset();
 
-    const auto median = [&](const char *name) {
-        const auto found = reporter.medians.find(name);
-        return found == reporter.medians.end() ? -1.0 : found->second;
-    };
-    const double program = median("BM_BrowsePath_ProgramQueries");
-    const double bare = median("BM_BrowsePath_BareSqlite");
-    const double compose = median("BM_ComposeThreeLineBlock");
-    const double orienting = median("BM_OrientingList_Class5");
+    const double program = reporter.median("BM_BrowsePath_ProgramQueries");
+    const double bare = reporter.median("BM_BrowsePath_BareSqlite");
+    const double compose = reporter.median("BM_ComposeThreeLineBlock");
+    const double orienting = reporter.median("BM_OrientingList_Class5");
     std::printf("\nMedians on %d sentence rows:\n", SentenceRows);
     if (program >= 0)
         std::printf("  (a) browse path, program's queries:  %8.3f ms   (target: under 16 ms)\n", program);
