@@ -56,3 +56,15 @@ public:
         return found == medians.end() ? -1.0 : found->second;
     }
 };
+
+// Runs the benchmarks the command line selects, reporting to `reporter`.
+// False, with nothing run, when the command line holds an unknown option.
+inline bool runBenchmarks(int &argc, char **argv, MedianReporter &reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}

@@ -153,12 +153,9 @@ BENCHMARK(BM_RatingChange_RollUp)->Unit(benchmark::kMicrosecond)->Repetitions(15
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!runBenchmarks(argc, argv, reporter))
+        return 1;
 
     const double table = reporter.median("BM_CriteriaTable_Build");
     const double change = reporter.median("BM_RatingChange_RollUp");
