@@ -5,6 +5,9 @@
 // SQLite. It also times the composition of a three-line sentence block, and
 // the build of the sentence window's orienting list for class 5 with its wait
 // window and event-loop turns (offscreen unless QT_QPA_PLATFORM says else).
+// Last, it times the sentence-list printout of every criterion row of the
+// sample database the build makes (as if the teacher pressed "Alles" and
+// "Drucken"), without the print spooler.
 //
 // Run: build/bench/kelvaro_phrasing_bench  (Google Benchmark options apply)
 
@@ -14,17 +17,20 @@
 #include "phrasing/CategoryQueries.h"
 #include "phrasing/DatabaseCredentials.h"
 #include "phrasing/DatabaseSchema.h"
+#include "phrasing/QueryTexts.h"
 #include "phrasing/RecordWriter.h"
 #include "phrasing/SentenceComposer.h"
 #include "phrasing/SentenceDatabase.h"
 #include "phrasing/SentenceDatabaseOpener.h"
 #include "phrasing/SentenceTextQueries.h"
+#include "printing/PrintSentencesPrintout.h"
 #include "sentence_window/SentenceWindow.h"
 #include "sentence_window/SentenceWindowControls.h"
 
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -296,10 +302,56 @@ void BM_OrientingList_Class5(benchmark::State &state)
     state.counters["criteria"] = window->OrientingListBox()->topLevelItemCount();
 }
 
+// The sample database with every row of its print list selected.
+struct SampleFixture {
+    ConsoleUi ui;
+    std::shared_ptr<SentenceDatabase> db;
+    QList<PrintSentencesPrintout::ListRow> rows;
+
+    SampleFixture()
+    {
+        const QString folder = QStringLiteral(KELVARO_SAMPLE_DATA_DIR);
+        SentenceDatabaseOpener opener(ui, folder);
+        DatabaseOpening opening = opener.open(QDir(folder).filePath(QStringLiteral("Zuveruzirodereruzed2010.rbd")));
+        if (!opening.connected) {
+            std::fprintf(stderr, "The sample database does not open.\n");
+            std::exit(1);
+        }
+        db = opening.database;
+        const QStringList lines = CategoryQueries(*db).GetPrintCategories().split(QueryTexts::EndOfLine);
+        for (const QString &line : lines) {
+            const QStringList cells = line.split(QueryTexts::PrintFieldSeparator);
+            rows.append({cells.value(0), cells.value(1), cells.value(2), cells.value(3)});
+        }
+    }
+};
+
+qsizetype printedRows = 0;
+
+void BM_SentenceListPrintout_SampleDatabase(benchmark::State &state)
+{
+    static SampleFixture sample;
+    SentenceTextQueries queries(*sample.db);
+    const QDate today = QDate::currentDate();
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QString printout = PrintSentencesPrintout::PrintSelectedRows(queries, sample.rows, false, today);
+        size = printout.size();
+        benchmark::DoNotOptimize(printout.constData());
+    }
+    printedRows = sample.rows.size();
+    state.counters["rows"] = double(printedRows);
+    state.counters["characters"] = double(size);
+}
+
 BENCHMARK(BM_BrowsePath_ProgramQueries)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BrowsePath_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComposeThreeLineBlock)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OrientingList_Class5)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SentenceListPrintout_SampleDatabase)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -320,6 +372,7 @@ int main(int argc, char **argv)
     const double bare = reporter.median("BM_BrowsePath_BareSqlite");
     const double compose = reporter.median("BM_ComposeThreeLineBlock");
     const double orienting = reporter.median("BM_OrientingList_Class5");
+    const double printout = reporter.median("BM_SentenceListPrintout_SampleDatabase");
     std::printf("\nMedians on %d sentence rows:\n", SentenceRows);
     if (program >= 0)
         std::printf("  (a) browse path, program's queries:  %8.3f ms   (target: under 16 ms)\n", program);
@@ -331,5 +384,8 @@ int main(int argc, char **argv)
         std::printf("  composing a three-line block:         %8.3f us   (target: under 20 us)\n", compose);
     if (orienting >= 0)
         std::printf("  orienting list, class 5 (%d rows):  %8.3f ms   (target: under 300 ms)\n", criteria, orienting);
+    if (printout >= 0)
+        std::printf("  sentence-list printout, sample database (%lld rows): %8.3f ms   (target: under 500 ms)\n",
+                    static_cast<long long>(printedRows), printout);
     return 0;
 }
