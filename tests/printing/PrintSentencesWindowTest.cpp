@@ -227,6 +227,21 @@ TEST_F(PrintSentencesWindowTest, CancelAndEscapeEndTheWindow)
     }
 }
 
+// Tab goes from the list to "Nichts", "Alles", "Drucken" and "Abbrechen";
+// the book link takes no focus.
+TEST_F(PrintSentencesWindowTest, TabOrderFromTheList)
+{
+    open();
+    QApplication::setActiveWindow(window);
+    list->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"PushButton1", "PushButton2", "PrintButton", "CancelButton", "CatListBox"}));
+}
+
 TEST_F(PrintSentencesWindowTest, BookLinkAndCoverOpenTheBookPage)
 {
     open();
