@@ -41,7 +41,9 @@ std::optional<Failure> runSpooler(const QString &path, int timeoutMs)
     QProcess lpr;
     lpr.setProcessChannelMode(QProcess::MergedChannels);
     lpr.start(PrintSentencesTexts::PrintCommand, {path}, QIODevice::ReadOnly);
-    if (!lpr.waitForStarted(timeoutMs))
+    // Starting fails at once when there is no lpr; the time limit is for
+    // the spooler's answer.
+    if (!lpr.waitForStarted(-1))
         return printerError(PrintSentencesTexts::PrintCommandNotStarted);
     if (!lpr.waitForFinished(timeoutMs)) {
         lpr.kill();

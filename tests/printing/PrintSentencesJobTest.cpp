@@ -86,7 +86,9 @@ TEST(PrintSentencesJobTest, SpoolerFailuresAreReported)
         SCOPED_TRACE(c.name);
         FakeSpooler lpr(c.kind, c.exitCode, c.output);
 
-        const auto failure = PrintSentencesJob::print(Printout, 300);
+        // Only the hanging lpr is waited for briefly.
+        const int timeoutMs = c.kind == FakeSpooler::Kind::Hanging ? 300 : PrintSentencesJob::DefaultTimeoutMs;
+        const auto failure = PrintSentencesJob::print(Printout, timeoutMs);
 
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->header, u"Drucker meldet Fehler!");
