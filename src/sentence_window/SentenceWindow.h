@@ -2,6 +2,7 @@
 
 #include "app/ControlAnchors.h"
 #include "app/WindowList.h"
+#include "sentence_window/CollectedTemplates.h"
 #include "sentence_window/SentenceWindowTexts.h"
 
 #include <QList>
@@ -280,8 +281,10 @@ private:
     void showPage(int page);
     // The pick step: the selected sentence into the collect field.
     void pickSentence(bool append);
-    // A new first name or sex: the picked sentence again, for the new
-    // student, where that loses nothing collected or typed.
+    CollectedTemplates::Compose studentComposer() const;
+    void showCollected(const QString &text);
+    // A new first name or sex: every sentence picked into the collect field
+    // composed again for the new student, unless the teacher typed there.
     void recomposePick();
 
     // Number entry, orienting draft, standard form and the window menu.
@@ -361,9 +364,8 @@ private:
     // The controls of each page; the two pop-ups that are never shown are
     // in none of them.
     QList<QWidget *> m_pageControls[5];
-    // The collect field's text right after the last pick that replaced it;
-    // none once a pick appended.
-    std::optional<QString> m_fieldAfterReplacingPick;
+    // The templates picked into the collect field, for a new student.
+    CollectedTemplates m_collectedTemplates;
     // Where the sentence list was loaded from: the browser's four entries, or
     // the criterion key of the hidden pop-ups. An edit is stored there,
     // whatever has been selected since.

@@ -277,25 +277,25 @@ void SentenceWindow::pickSentence(bool append)
     const QList<QListWidgetItem *> selected = m_sentenceListBox->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString sentence = composeForStudent(selected.first()->text());
-    m_sentenceFromListField->setPlainText(
-        BrowserContent::collected(m_sentenceFromListField->toPlainText(), sentence, append));
-    m_sentenceFromListField->moveCursor(QTextCursor::End);
-    if (append)
-        m_fieldAfterReplacingPick.reset();
-    else
-        m_fieldAfterReplacingPick = m_sentenceFromListField->toPlainText();
+    showCollected(m_collectedTemplates.pick(m_sentenceFromListField->toPlainText(), selected.first()->text(), append,
+                                            studentComposer()));
 }
 
 void SentenceWindow::recomposePick()
 {
-    // The picked sentence follows the student only while the collect field
-    // holds nothing but that sentence: collected sentences and the
-    // teacher's own changes to the field are kept.
-    if (m_collectButton->isChecked() || !m_fieldAfterReplacingPick ||
-        *m_fieldAfterReplacingPick != m_sentenceFromListField->toPlainText())
-        return;
-    pickSentence(false);
+    if (const auto text = m_collectedTemplates.recomposed(m_sentenceFromListField->toPlainText(), studentComposer()))
+        showCollected(*text);
+}
+
+CollectedTemplates::Compose SentenceWindow::studentComposer() const
+{
+    return [this](const QString &sentenceTemplate) { return composeForStudent(sentenceTemplate); };
+}
+
+void SentenceWindow::showCollected(const QString &text)
+{
+    m_sentenceFromListField->setPlainText(text);
+    m_sentenceFromListField->moveCursor(QTextCursor::End);
 }
 
 void SentenceWindow::SentenceListBox_DoubleClick()

@@ -78,7 +78,7 @@ TEST_F(SentencePickingTest, AClickComposesTheSentenceIntoTheCollectField)
     EXPECT_TRUE(window->ClipReadyTimer()->isActive() == false) << "a click hands nothing over";
 }
 
-TEST_F(SentencePickingTest, ANewNameOrSexRecomposesThePickWithoutLosingCollectedText)
+TEST_F(SentencePickingTest, ANewNameOrSexRecomposesEveryPickedSentenceButNeverTypedText)
 {
     setStudent(QStringLiteral("Anna"), QStringLiteral("w"));
     clickRow(window->SentenceListBox(), 0);
@@ -90,30 +90,61 @@ TEST_F(SentencePickingTest, ANewNameOrSexRecomposesThePickWithoutLosingCollected
     window->SexPopupMenu()->setCurrentText(QStringLiteral("m"));
     EXPECT_EQ(collectField(), u"Er erledigt Jonas' Hausaufgaben sorgfältig.");
 
-    // Collect mode: a new name does not append the picked sentence again.
+    // Collect mode: every collected sentence follows, none is appended again.
     window->CollectButton()->click();
     ASSERT_TRUE(window->CollectButton()->isChecked());
     clickRow(window->SentenceListBox(), 1);
-    const QString collectedText = QStringLiteral("Er erledigt Jonas' Hausaufgaben sorgfältig. Jonas arbeitet zügig.");
-    ASSERT_EQ(collectField(), collectedText);
-    QTest::keyClicks(window->PrenameEditField(), QStringLiteral("x"));
+    ASSERT_EQ(collectField(), u"Er erledigt Jonas' Hausaufgaben sorgfältig. Jonas arbeitet zügig.");
+    window->PrenameEditField()->setText(QStringLiteral("Lea"));
     window->SexPopupMenu()->setCurrentText(QStringLiteral("w"));
-    EXPECT_EQ(collectField(), collectedText);
+    EXPECT_EQ(collectField(), u"Sie erledigt Leas Hausaufgaben sorgfältig. Lea arbeitet zügig.");
 
-    // Text collected with Alt, or typed into the field, is kept too.
+    // A pick, then one collected with Alt before any name was typed.
     window->CollectButton()->click();
     ASSERT_FALSE(window->CollectButton()->isChecked());
+    window->PrenameEditField()->clear();
+    window->SentenceListBox()->clearSelection();
+    clickRow(window->SentenceListBox(), 1);
     clickRow(window->SentenceListBox(), 0, Qt::AltModifier);
-    const QString withAlt = collectedText + QStringLiteral(" Sie erledigt Jonasxs Hausaufgaben sorgfältig.");
-    ASSERT_EQ(collectField(), withAlt);
-    window->PrenameEditField()->setText(QStringLiteral("Ben"));
-    EXPECT_EQ(collectField(), withAlt);
+    ASSERT_EQ(collectField(), u"_ arbeitet zügig. Sie erledigt _s Hausaufgaben sorgfältig.");
+    QTest::keyClicks(window->PrenameEditField(), QStringLiteral("Jonas"));
+    EXPECT_EQ(collectField(), u"Jonas arbeitet zügig. Sie erledigt Jonas' Hausaufgaben sorgfältig.");
 
+    // The list now shows another criterion, with no row selected: the field
+    // still follows the student.
+    clickRow(window->SentenceListBox(), 1);
+    clickRow(window->SubCatSectionListBox(), QStringLiteral("2"));
+    ASSERT_TRUE(window->SentenceListBox()->selectedItems().isEmpty());
+    window->PrenameEditField()->setText(QStringLiteral("Lea"));
+    EXPECT_EQ(collectField(), u"Lea arbeitet zügig.");
+}
+
+TEST_F(SentencePickingTest, TextTypedIntoTheCollectFieldIsNeverOverwritten)
+{
+    setStudent(QStringLiteral("Ben"), QStringLiteral("m"));
     clickRow(window->SentenceListBox(), 1);
     ASSERT_EQ(collectField(), u"Ben arbeitet zügig.");
     window->SentenceFromListField()->setPlainText(QStringLiteral("Ben arbeitet zügig. Weiter so!"));
-    window->SexPopupMenu()->setCurrentText(QStringLiteral("m"));
+    window->SexPopupMenu()->setCurrentText(QStringLiteral("w"));
     EXPECT_EQ(collectField(), u"Ben arbeitet zügig. Weiter so!");
+
+    // Collected after the teacher's text: the field stays the teacher's.
+    window->CollectButton()->click();
+    clickRow(window->SentenceListBox(), 0);
+    clickRow(window->SentenceListBox(), 1);
+    const QString withTyped =
+        QStringLiteral("Ben arbeitet zügig. Weiter so! Sie erledigt Bens Hausaufgaben sorgfältig. Ben arbeitet zügig.");
+    ASSERT_EQ(collectField(), withTyped);
+    window->PrenameEditField()->setText(QStringLiteral("Lea"));
+    EXPECT_EQ(collectField(), withTyped);
+
+    // Emptied, the field is the window's again.
+    window->TrashcanButton()->click();
+    window->SentenceListBox()->clearSelection();
+    clickRow(window->SentenceListBox(), 1);
+    ASSERT_EQ(collectField(), u" Lea arbeitet zügig.");
+    window->PrenameEditField()->setText(QStringLiteral("Jonas"));
+    EXPECT_EQ(collectField(), u" Jonas arbeitet zügig.");
 }
 
 TEST_F(SentencePickingTest, ADoubleClickHandsOverExactlyTheComposedSentence)
