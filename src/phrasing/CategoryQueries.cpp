@@ -29,9 +29,13 @@ const QString SelectClassSections =
     QStringLiteral("SELECT DISTINCT Oberkategorie, Kategorie, Subkategorie, Note FROM Saetze WHERE Startklasse <= ? "
                    "AND Endklasse >= ? ORDER BY Note ");
 
+// A criterion with sentences for the best grade and general ones (grade 0)
+// has a row for each; the list stands for criteria, so it is listed once per
+// class range. Otherwise selecting it would print its blocks twice.
 const QString SelectPrintCategories =
-    QStringLiteral("SELECT Startklasse, Endklasse, Oberkategorie, Kategorie, Subkategorie, Nr FROM Saetze WHERE "
-                   "(Note = ? OR Note = 0) ORDER BY Startklasse, Endklasse, Oberkategorie, Nr");
+    QStringLiteral("SELECT Startklasse, Endklasse, Oberkategorie, Kategorie, Subkategorie, MIN(Nr) AS Nr FROM Saetze "
+                   "WHERE (Note = ? OR Note = 0) GROUP BY Startklasse, Endklasse, Oberkategorie, Kategorie, "
+                   "Subkategorie ORDER BY Startklasse, Endklasse, Oberkategorie, Nr");
 
 const QString Startklasse = QStringLiteral("Startklasse");
 const QString Endklasse = QStringLiteral("Endklasse");

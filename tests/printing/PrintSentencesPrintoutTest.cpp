@@ -27,12 +27,12 @@ protected:
 
 // Every criterion of the best grade and of grade 0 with its class range,
 // ordered by the range (as numbers: 10 after 4), the super category and
-// the sentence number; duplicates stay, an empty sub-category reads "Alle".
+// the sentence number; a criterion with rows for the best grade and grade 0
+// is listed once; an empty sub-category reads "Alle".
 TEST_F(PrintSentencesPrintoutTest, PrintCategoriesListEveryClassRange)
 {
     EXPECT_EQ(CategoryQueries(*db).GetPrintCategories(),
               QStringLiteral("1\\4\\Arbeitsverhalten\\Fleiß : Hausaufgaben\n"
-                             "1\\4\\Arbeitsverhalten\\Fleiß : Hausaufgaben\n"
                              "1\\10\\Arbeitsverhalten\\Konzentration : Ausdauer\n"
                              "1\\10\\Sozialverhalten\\Rücksicht : Schüler's Alltag\n"
                              "5\\10\\Sozialverhalten\\Umgang : Alle\n"

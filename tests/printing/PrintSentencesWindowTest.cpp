@@ -88,13 +88,13 @@ TEST_F(PrintSentencesWindowTest, ListShowsEveryCriterionWithItsClassRangeNoneSel
     const QStringList headings = {"Klasse von", "bis", "Kategorie", "Bereich"};
     for (int column = 0; column < headings.size(); ++column)
         EXPECT_EQ(list->headerItem()->text(column), headings[column]);
-    ASSERT_EQ(list->topLevelItemCount(), 7);
-    const QTreeWidgetItem *row = list->topLevelItem(2);
+    ASSERT_EQ(list->topLevelItemCount(), 6);
+    const QTreeWidgetItem *row = list->topLevelItem(1);
     EXPECT_EQ(QStringList({row->text(0), row->text(1), row->text(2), row->text(3)}),
               QStringList({"1", "10", "Arbeitsverhalten", "Konzentration : Ausdauer"}));
     EXPECT_EQ(row->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(row->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(list->topLevelItem(6)->text(3), u"Ausdruck : Satzbau");
+    EXPECT_EQ(list->topLevelItem(5)->text(3), u"Ausdruck : Satzbau");
     EXPECT_TRUE(selectedRows().isEmpty());
     EXPECT_FALSE(window->PrintProgressBar()->isVisible());
     EXPECT_FALSE(window->PrintContainerField()->isVisible());
@@ -117,7 +117,7 @@ TEST_F(PrintSentencesWindowTest, AllesNichtsAndTheLastSelectedRowStays)
 {
     open();
     window->PushButton2()->click();
-    EXPECT_EQ(selectedRows(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(selectedRows(), (QList<int>{0, 1, 2, 3, 4, 5}));
     window->PushButton1()->click();
     EXPECT_TRUE(selectedRows().isEmpty());
 
@@ -220,7 +220,7 @@ TEST_F(PrintSentencesWindowTest, CancelAndEscapeEndTheWindow)
 
         open();
         EXPECT_NE(window.data(), closing.data());
-        EXPECT_EQ(list->topLevelItemCount(), 7);
+        EXPECT_EQ(list->topLevelItemCount(), 6);
         EXPECT_TRUE(selectedRows().isEmpty());
         window->close();
         settle();
