@@ -8,6 +8,9 @@
 // when a number has no line in the form the preferences ask for.
 namespace NumberEntry {
 
+// Typing that pauses this long has finished a number.
+inline constexpr int TypingPauseMs = 800;
+
 // The number a field holds: the number at the start of its text, a fraction
 // cut off toward zero; 0 for an empty text or one without a leading number.
 qint64 fieldNumber(const QString &text);

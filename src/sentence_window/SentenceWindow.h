@@ -103,6 +103,7 @@ public:
     QPushButton *TransferNumListButton() const { return m_transferNumListButton; }
     QToolButton *ActionsButton() const { return m_actionsButton; }
     QTimer *ClipReadyTimer() const { return m_clipReadyTimer; }
+    QTimer *NumberPauseTimer() const { return m_numberPauseTimer; }
 
     // Makes the window visible and brings it to the front, also after it
     // has hidden itself.
@@ -292,6 +293,15 @@ private:
     void CatNoEditField_KeyDown(int key);
     void SubNoEditField_KeyDown(int key);
     void SubNoEditField_LostFocus(Qt::FocusReason reason);
+    // The line of the numbers in the fields, and what the sheet would say
+    // when the form asked for has none.
+    struct NumberLine {
+        QString line;
+        std::optional<QString> missingMessage;
+    };
+    NumberLine lookUpNumberLine() const;
+    // Says when the finished number has no line; once per new number.
+    void answerFinishedNumber();
     void LittleArrows1_Up();
     void LittleArrows1_Down();
     void BindOrientingEvents();
@@ -382,8 +392,9 @@ private:
     // about a missing line answers a new number, not a new name or sex.
     QString m_lookedUpCatNo;
     QString m_lookedUpSubNo;
-    bool m_numberLookupRunning = false;
-    bool m_numberLookupAgain = false;
+    // A new number waits for its sheet until it is finished.
+    bool m_numberAwaitingAnswer = false;
+    QTimer *m_numberPauseTimer = nullptr;
     // A build of the orienting list runs; another was asked for meanwhile.
     bool m_orientingBuildRunning = false;
     bool m_orientingBuildAgain = false;

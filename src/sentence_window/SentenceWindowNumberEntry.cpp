@@ -12,7 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -25,18 +25,32 @@ bool isReturn(int key)
 
 void SentenceWindow::BindNumberEntryEvents()
 {
+    // The sheet about a missing line answers a finished number: typing has
+    // paused, Return was pressed, an arrow was clicked or the field was left.
+    // A sheet for every intermediate number ("1" and "11" on the way to
+    // "112") would take the teacher's next keystroke.
+    m_numberPauseTimer = new QTimer(this);
+    m_numberPauseTimer->setObjectName(QStringLiteral("NumberPauseTimer"));
+    m_numberPauseTimer->setInterval(NumberEntry::TypingPauseMs);
+    m_numberPauseTimer->setSingleShot(true);
+    connect(m_numberPauseTimer, &QTimer::timeout, this, &SentenceWindow::answerFinishedNumber);
+
     connect(m_catNoEditField, &QLineEdit::textChanged, this, &SentenceWindow::updateSentence2Number);
     connect(m_subNoEditField, &QLineEdit::textChanged, this, &SentenceWindow::updateSentence2Number);
     EventHook::install(m_catNoEditField, [this](QEvent *event) {
         if (event->type() == QEvent::KeyPress)
             CatNoEditField_KeyDown(static_cast<QKeyEvent *>(event)->key());
+        else if (event->type() == QEvent::FocusOut)
+            answerFinishedNumber();
         return false;
     });
     EventHook::install(m_subNoEditField, [this](QEvent *event) {
         if (event->type() == QEvent::KeyPress)
             SubNoEditField_KeyDown(static_cast<QKeyEvent *>(event)->key());
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut) {
+            answerFinishedNumber();
             SubNoEditField_LostFocus(static_cast<QFocusEvent *>(event)->reason());
+        }
         return false;
     });
     connect(m_littleArrows1, &LittleArrows::up, this, &SentenceWindow::LittleArrows1_Up);
@@ -53,62 +67,69 @@ qint64 SentenceWindow::getSubNo() const
     return NumberEntry::fieldNumber(m_subNoEditField->text());
 }
 
+SentenceWindow::NumberLine SentenceWindow::lookUpNumberLine() const
+{
+    NumberLine result;
+    const qint64 sentenceNumber = getCatNo();
+    const qint64 lineNumber = sentenceNumber > 0 ? getSubNo() : 0;
+    if (!NumberEntry::isComplete(sentenceNumber, lineNumber))
+        return result;
+    const PreferencesClass *prefs = App().pPrefs.get();
+    const bool du = prefs && prefs->GetUseDu();
+    result.line = App().getSentence2Number(sentenceNumber, lineNumber, getClass(), du);
+    if (result.line.isEmpty()) {
+        const QString other = App().getSentence2Number(sentenceNumber, lineNumber, getClass(), !du);
+        const NumberEntry::MissingLine missing = NumberEntry::missingLine(other, du);
+        result.missingMessage = missing.message;
+        if (missing.otherFormUsed)
+            result.line = other;
+    }
+    return result;
+}
+
 void SentenceWindow::updateSentence2Number()
 {
-    // The sheet waits for the teacher; whatever asks for a look-up meanwhile
-    // is answered once the sheet is gone, with the fields as they are then.
-    if (m_numberLookupRunning) {
-        m_numberLookupAgain = true;
-        return;
-    }
-    m_numberLookupRunning = true;
-    const QPointer<SentenceWindow> self(this);
-    do {
-        m_numberLookupAgain = false;
-        const QString catNo = m_catNoEditField->text();
-        const QString subNo = m_subNoEditField->text();
-        // A new number that has no line is worth a sheet, also while it is
-        // typed digit by digit. A new first name or sex only recomposes the
-        // line shown: a sheet at every keystroke of a name would say nothing
-        // new.
-        const bool newNumber = catNo != m_lookedUpCatNo || subNo != m_lookedUpSubNo;
+    // The line follows every keystroke and every change of the student. Only
+    // a new number is worth a sheet, and only once it is finished: a new
+    // first name or sex just recomposes the line shown.
+    const QString catNo = m_catNoEditField->text();
+    const QString subNo = m_subNoEditField->text();
+    if (catNo != m_lookedUpCatNo || subNo != m_lookedUpSubNo) {
         m_lookedUpCatNo = catNo;
         m_lookedUpSubNo = subNo;
+        m_numberAwaitingAnswer = true;
+        m_numberPauseTimer->start();
+    }
+    m_sentenceEditField->setPlainText(composeForStudent(lookUpNumberLine().line));
+}
 
-        QString line;
-        const qint64 sentenceNumber = getCatNo();
-        const qint64 lineNumber = sentenceNumber > 0 ? getSubNo() : 0;
-        if (NumberEntry::isComplete(sentenceNumber, lineNumber)) {
-            const PreferencesClass *prefs = App().pPrefs.get();
-            const bool du = prefs && prefs->GetUseDu();
-            line = App().getSentence2Number(sentenceNumber, lineNumber, getClass(), du);
-            if (line.isEmpty()) {
-                const QString other = App().getSentence2Number(sentenceNumber, lineNumber, getClass(), !du);
-                const NumberEntry::MissingLine missing = NumberEntry::missingLine(other, du);
-                if (newNumber)
-                    App().ShowOKSheetDialog(SentenceWindowTexts::NumberInvalidTitle, missing.message,
-                                            SentenceWindowTexts::OKCaption);
-                if (!self)
-                    return;
-                if (missing.otherFormUsed)
-                    line = other;
-            }
-        }
-        m_sentenceEditField->setPlainText(composeForStudent(line));
-    } while (m_numberLookupAgain);
-    m_numberLookupRunning = false;
+void SentenceWindow::answerFinishedNumber()
+{
+    m_numberPauseTimer->stop();
+    // Cleared before the sheet: the focus it takes must not ask again.
+    if (!m_numberAwaitingAnswer)
+        return;
+    m_numberAwaitingAnswer = false;
+    const NumberLine found = lookUpNumberLine();
+    if (found.missingMessage)
+        App().ShowOKSheetDialog(SentenceWindowTexts::NumberInvalidTitle, *found.missingMessage,
+                                SentenceWindowTexts::OKCaption);
 }
 
 void SentenceWindow::CatNoEditField_KeyDown(int key)
 {
-    if (isReturn(key))
+    if (isReturn(key)) {
+        answerFinishedNumber();
         m_catNoEditField->clearFocus();
+    }
 }
 
 void SentenceWindow::SubNoEditField_KeyDown(int key)
 {
-    if (isReturn(key))
+    if (isReturn(key)) {
+        answerFinishedNumber();
         m_subNoEditField->clearFocus();
+    }
 }
 
 void SentenceWindow::SubNoEditField_LostFocus(Qt::FocusReason reason)
@@ -136,10 +157,13 @@ void SentenceWindow::SubNoEditField_LostFocus(Qt::FocusReason reason)
 
 void SentenceWindow::LittleArrows1_Up()
 {
+    // A click on an arrow gives a whole number at once.
     m_subNoEditField->setText(NumberEntry::stepUp(m_subNoEditField->text()));
+    answerFinishedNumber();
 }
 
 void SentenceWindow::LittleArrows1_Down()
 {
     m_subNoEditField->setText(NumberEntry::stepDown(m_subNoEditField->text()));
+    answerFinishedNumber();
 }

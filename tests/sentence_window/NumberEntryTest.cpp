@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -35,10 +38,15 @@ protected:
         window->TabPanel1()->setValue(1);
         window->PrenameEditField()->setText(QStringLiteral("Anna"));
         window->SexPopupMenu()->setCurrentText(QStringLiteral("w"));
+        // The pause that finishes a number, shortened; pauseTyping() waits
+        // for it.
+        ASSERT_EQ(window->NumberPauseTimer()->interval(), 800);
+        window->NumberPauseTimer()->setInterval(1);
     }
 
     // Sentence 1 has two normal lines and one Du line, sentence 2 only Du
-    // lines, sentence 5 is for classes 5 to 10 only.
+    // lines, sentence 5 is for classes 5 to 10 only; there is a sentence 112
+    // but none 11.
     QString buildDatabase()
     {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("Nummern.rbd"));
@@ -51,6 +59,7 @@ protected:
         EXPECT_TRUE(writer.InsertDBRec("Arbeitsverhalten", "Mitarbeit", "Alle", 1, 1, 10, 2, "",
                                        "Du fragst nach.\rDu hörst zu."));
         EXPECT_TRUE(writer.InsertDBRec("Arbeitsverhalten", "Ausdauer", "Alle", 1, 5, 10, 5, "Nur ab Klasse 5, _.", ""));
+        EXPECT_TRUE(writer.InsertDBRec("Arbeitsverhalten", "Ordnung", "Alle", 1, 1, 10, 112, "_ hält Ordnung.", ""));
         db->Close();
         return path;
     }
@@ -66,6 +75,14 @@ protected:
     }
 
     QString shown() const { return window->SentenceEditField()->toPlainText(); }
+
+    // The teacher stops typing for a moment.
+    void pauseTyping() const
+    {
+        for (int i = 0; i < 200 && window->NumberPauseTimer()->isActive(); ++i)
+            QTest::qWait(1);
+        EXPECT_FALSE(window->NumberPauseTimer()->isActive());
+    }
 
     QStringList sheetsSince(qsizetype first) const
     {
@@ -104,9 +121,10 @@ TEST_F(NumberEntryTest, ATypedNumberShowsItsLineComposedOrSaysThatThereIsNone)
         {"2", "1", false, "Du fragst nach.", {DuInsteadOfNormal}},
         {"9", "1", false, "", {NoLine}},
         {"1", "3", true, "", {NoLine}},
-        // Every number on the way to a longer one is looked up: "1" has a
-        // second line, "12" has none.
+        // Only the finished number is answered: on the way to "12", "1" has
+        // a second line, "12" has none.
         {"12", "2", false, "", {NoLine}},
+        {"112", "1", false, "Anna hält Ordnung.", {}},
         {"5", "1", false, "", {NoLine}},
     };
     for (const auto &c : cases) {
@@ -115,6 +133,9 @@ TEST_F(NumberEntryTest, ATypedNumberShowsItsLineComposedOrSaysThatThereIsNone)
         const qsizetype before = ui.okDialogs.size();
 
         typeNumber(c.sentence, c.line);
+        EXPECT_EQ(shown(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(sheetsSince(before), QStringList()) << "no sheet while typing";
+        pauseTyping();
 
         EXPECT_EQ(shown(), QString::fromUtf8(c.shown));
         EXPECT_EQ(sheetsSince(before), c.sheets);
@@ -138,6 +159,7 @@ TEST_F(NumberEntryTest, TheShownLineFollowsTheStudentButNotTheClassAndIsHandedOv
     // A class change reloads the lists but leaves the line as it is.
     window->ClassesPopupMenu()->setCurrentIndex(4);
     typeNumber("5", "1");
+    pauseTyping();
     ASSERT_EQ(shown(), u"Nur ab Klasse 5, _.");
     window->ClassesPopupMenu()->setCurrentIndex(0);
     EXPECT_EQ(shown(), u"Nur ab Klasse 5, _.");
@@ -148,9 +170,48 @@ TEST_F(NumberEntryTest, TheShownLineFollowsTheStudentButNotTheClassAndIsHandedOv
     const qsizetype before = ui.okDialogs.size();
     QTest::keyClicks(window->PrenameEditField(), QStringLiteral("Lea"));
     EXPECT_EQ(shown(), u"");
+    pauseTyping();
     EXPECT_EQ(sheetsSince(before), QStringList());
     QTest::keyClicks(window->SubNoEditField(), QStringLiteral("0"));
+    pauseTyping();
     EXPECT_EQ(sheetsSince(before), QStringList({NoLine})) << "10 is a new number";
+}
+
+TEST_F(NumberEntryTest, ReturnAnArrowOrLeavingTheFieldFinishesTheNumberAndItIsAnsweredOnce)
+{
+    window->NumberPauseTimer()->setInterval(60000);
+    QApplication::setActiveWindow(window);
+    const struct {
+        const char *how;
+        std::function<void()> finish;
+    } ways[] = {
+        {"Return in the sentence number", [this] { QTest::keyClick(window->CatNoEditField(), Qt::Key_Return); }},
+        {"Return in the line number", [this] { QTest::keyClick(window->SubNoEditField(), Qt::Key_Return); }},
+        {"leaving the field", [this] { window->PrenameEditField()->setFocus(Qt::TabFocusReason); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        window->CatNoEditField()->setFocus();
+        typeNumber("9", "1");
+        const qsizetype before = ui.okDialogs.size();
+        EXPECT_TRUE(window->NumberPauseTimer()->isActive());
+        if (QString::fromUtf8(way.how).contains(u"line number"))
+            window->SubNoEditField()->setFocus();
+
+        way.finish();
+
+        EXPECT_EQ(sheetsSince(before), QStringList({NoLine}));
+        EXPECT_FALSE(window->NumberPauseTimer()->isActive());
+        window->CatNoEditField()->setFocus();
+        window->PrenameEditField()->setFocus();
+        EXPECT_EQ(sheetsSince(before), QStringList({NoLine})) << "a number is answered once";
+    }
+
+    // An arrow click is a finished number at once.
+    typeNumber("1", "2");
+    const qsizetype before = ui.okDialogs.size();
+    window->LittleArrows1()->upButton()->click();
+    EXPECT_EQ(sheetsSince(before), QStringList({NoLine}));
 }
 
 TEST_F(NumberEntryTest, TheArrowsStepOnlyTheLineNumber)
