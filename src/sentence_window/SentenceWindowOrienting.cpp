@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 
@@ -117,6 +118,10 @@ void SentenceWindow::fillOrientingRows()
         OrientingDraft::ClassSections::load(App().pSentenceDB.get(), classLevel);
 
     m_orientingListBox->clear();
+    // A row stands for a criterion. The criterion lines hold one line per
+    // sentence row of the best grade and of the general sentences (grade 0),
+    // so a criterion with both comes twice; its second line is no second row.
+    QSet<QPair<QString, QString>> listed;
     for (qsizetype i = 1; i <= lines.size(); ++i) {
         const QString &line = lines.at(i - 1);
         const QString superCat = superCategories.value(i - 1);
@@ -131,8 +136,9 @@ void SentenceWindow::fillOrientingRows()
             if (m_orientingBuildAgain)
                 return;
         }
-        if (line.isEmpty())
+        if (line.isEmpty() || listed.contains({superCat, line}))
             continue;
+        listed.insert({superCat, line});
         const OrientingDraft::CriterionParts parts = OrientingDraft::splitCriterion(line);
         const OrientingDraft::SectionRange range =
             OrientingDraft::rangeOf(sections.sections(superCat, parts.category, parts.subCategory));

@@ -9,9 +9,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -20,10 +24,10 @@ const QString Building = QStringLiteral("Die Liste wird aufgebaut...");
 
 using Rows = QList<QStringList>;
 
-// The criteria of class 1 in the German fixture: Nr 1 and its grade-0 row
-// Nr 3 (sections 0 to 2), Nr 4 (sections 1, 3, 4) and Nr 6 (section 1 only).
+// The criteria of class 1 in the German fixture: Nr 1 with its grade-0 row
+// Nr 3 (sections 0 to 2; one row, not one per line), Nr 4 (sections 1, 3, 4)
+// and Nr 6 (section 1 only).
 const Rows GermanClass1 = {
-    {"Arbeitsverhalten", "Fleiß : Hausaufgaben", "-", "0", "2"},
     {"Arbeitsverhalten", "Fleiß : Hausaufgaben", "-", "0", "2"},
     {"Arbeitsverhalten", "Konzentration : Ausdauer", "-", "1", "4"},
     {"Sozialverhalten", "Rücksicht : Schüler's Alltag", "-", "1", "1"},
@@ -138,11 +142,11 @@ TEST_F(OrientingDraftTest, TheListIsBuiltWhenItsPageComesToTheFrontBehindTheWait
     EXPECT_FALSE(list()->topLevelItem(0)->flags().testFlag(Qt::ItemIsDropEnabled));
 
     // Other pages and back: the ratings stay, nothing is built again.
-    typeOnRow(2, QStringLiteral("3"));
+    typeOnRow(1, QStringLiteral("3"));
     waitDuringFill.clear();
     window->TabPanel1()->setValue(0);
     window->TabPanel1()->setValue(3);
-    EXPECT_EQ(level(2), u"3");
+    EXPECT_EQ(level(1), u"3");
     EXPECT_TRUE(waitDuringFill.isEmpty());
 
     // A new class on this page builds the list at once; on another page it
@@ -157,6 +161,29 @@ TEST_F(OrientingDraftTest, TheListIsBuiltWhenItsPageComesToTheFrontBehindTheWait
     EXPECT_EQ(listRows(), GermanClass1);
 }
 
+TEST_F(OrientingDraftTest, EachCriterionOfTheSampleIsOneRowWithTheRangeTheBrowserLists)
+{
+    databasePath = folder.filePath(QStringLiteral("Beispiel.rbd"));
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KELVARO_SAMPLE_DATA_DIR)).filePath("Zuveruzirodereruzed2010.rbd"),
+                            databasePath));
+    open(5);
+    window->TabPanel1()->setValue(3);
+
+    QSet<QPair<QString, QString>> criteria;
+    for (const QStringList &row : listRows()) {
+        SCOPED_TRACE(row.join(u'|').toStdString());
+        EXPECT_FALSE(criteria.contains({row[0], row[1]})) << "a criterion listed twice";
+        criteria.insert({row[0], row[1]});
+        const QStringList parts = row[1].split(QStringLiteral(" : "));
+        const QStringList sections = app->GetSubCatSections(QStringLiteral("5"), row[0], parts.value(0), parts.value(1))
+                                         .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        ASSERT_FALSE(sections.isEmpty());
+        EXPECT_EQ(row[3], sections.first());
+        EXPECT_EQ(row[4], sections.last());
+    }
+    EXPECT_EQ(list()->topLevelItemCount(), 26);
+}
+
 TEST_F(OrientingDraftTest, ALevelIsTakenOnlyWithinTheRangeOfItsCriterion)
 {
     open(1);
@@ -169,7 +196,7 @@ TEST_F(OrientingDraftTest, ALevelIsTakenOnlyWithinTheRangeOfItsCriterion)
         const char *key;
         const char *level;
     } keys[] = {
-        {2, "3", "3"}, {2, "7", "-"}, {2, "a", "-"}, {2, "0", "-"}, {3, "2", "-"}, {3, "1", "1"}, {0, "0", "0"},
+        {1, "3", "3"}, {1, "7", "-"}, {1, "a", "-"}, {1, "0", "-"}, {2, "2", "-"}, {2, "1", "1"}, {0, "0", "0"},
     };
     for (const auto &k : keys) {
         SCOPED_TRACE(testing::Message() << "row " << k.row << " key " << k.key);
@@ -187,8 +214,8 @@ TEST_F(OrientingDraftTest, ALevelIsTakenOnlyWithinTheRangeOfItsCriterion)
         const char *level;
         int beeps;
     } edits[] = {
-        {2, "2", "2", 0}, {2, "7", "-", 1}, {2, "12", "-", 1}, {2, "-3", "-", 1},
-        {2, "", "-", 1},  {3, "1", "1", 0}, {3, "2", "-", 1},  {2, "-", "-", 0},
+        {1, "2", "2", 0}, {1, "7", "-", 1}, {1, "12", "-", 1}, {1, "-3", "-", 1},
+        {1, "", "-", 1},  {2, "1", "1", 0}, {2, "2", "-", 1},  {1, "-", "-", 0},
     };
     for (const auto &e : edits) {
         SCOPED_TRACE(testing::Message() << "row " << e.row << " typed \"" << e.typed << '"');
@@ -244,14 +271,14 @@ TEST_F(OrientingDraftTest, TheDraftHasOneSentencePerRatedRowInTheRowsPresentOrde
     EXPECT_TRUE(ui.msgBoxes.isEmpty());
 
     typeOnRow(0, QStringLiteral("2"));
+    typeOnRow(1, QStringLiteral("1"));
     typeOnRow(2, QStringLiteral("1"));
-    typeOnRow(3, QStringLiteral("1"));
     EXPECT_EQ(handOver(),
               u" Anna erledigt die Hausaufgaben meist. Anna arbeitet ausdauernd. Anna hält sich an's Gespräch.");
 
     // The last row moved to the top, as the list's own drag moves it: its
     // sentence comes first.
-    QTreeWidgetItem *moved = list()->takeTopLevelItem(3);
+    QTreeWidgetItem *moved = list()->takeTopLevelItem(2);
     list()->insertTopLevelItem(0, moved);
     EXPECT_EQ(handOver(),
               u" Anna hält sich an's Gespräch. Anna erledigt die Hausaufgaben meist. Anna arbeitet ausdauernd.");
