@@ -186,8 +186,9 @@ public:
     // Hand-over and link lock (AppTransfer.cpp).
     // Puts the text on the clipboard and shows "Text ist in der
     // Zwischenablage!" in the front main window for the period of its
-    // ClipReadyTimer; always 0. An empty text hands nothing over: the
-    // clipboard keeps what it holds, and a beep says so.
+    // ClipReadyTimer; always 0. An empty text, or one of blanks and line ends
+    // only, hands nothing over: the clipboard keeps what it holds, and a beep
+    // says so.
     qint64 TransferSentence(const QString &text);
     // Flips the link lock of the preferences (written with them later) and
     // shows it on the lock buttons of every main window.

@@ -41,9 +41,10 @@ template <typename MainWindow> void showClipboardNotice(MainWindow *window)
 
 qint64 App::TransferSentence(const QString &text)
 {
-    // An empty text would wipe what the teacher has on the clipboard and then
-    // claim that the text is there.
-    if (text.isEmpty()) {
+    // A text of blanks or line ends only holds nothing to hand over: it would
+    // wipe what the teacher has on the clipboard and then claim that the text
+    // is there.
+    if (text.trimmed().isEmpty()) {
         ui().beep();
         return 0;
     }

@@ -1,16 +1,25 @@
+// The conduct-grade window itself: building its controls, the student
+// fields, the hand-over controls, its menu commands and closing.
 #include "conduct/HeadRatingWindow.h"
 
 #include "app/App.h"
 #include "app/ControlAnchors.h"
+#include "app/ExtendedEditField.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
+#include "conduct/HeadRatingTexts.h"
+#include "conduct/TransferText.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -18,12 +27,39 @@ using Edge = ControlAnchors::Edge;
 
 const QSize LayoutSize(605, 379);
 const QSize MinimumSize(600, 370);
-constexpr int StatusTextSize = 10;
+const QSize MaximumSize(32000, 32000);
 constexpr int ClipReadyPeriodMs = 4000;
+// Text size the labels' Open handlers set.
+constexpr int OpenedTextSize = 12;
+
+void setTextSize(QWidget *control, int pixelSize, bool bold = false)
+{
+    control->setFont(ShellFonts::systemFont(pixelSize, bold));
+}
+
+QLabel *makeLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
 
 } // namespace
 
 HeadRatingWindow::HeadRatingWindow(QWidget *parent) : QMainWindow(parent)
+{
+    Layout();
+    CreateControls();
+    BindEvents();
+    SetFocusOrder();
+    AddMenuHandlers();
+    OpenControls();
+}
+
+HeadRatingWindow::~HeadRatingWindow() = default;
+
+void HeadRatingWindow::Layout()
 {
     setObjectName(QStringLiteral("HeadRatingWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -34,36 +70,124 @@ HeadRatingWindow::HeadRatingWindow(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(content);
     resize(LayoutSize);
     setMinimumSize(MinimumSize);
-    auto *anchors = new ControlAnchors(content, LayoutSize);
+    setMaximumSize(MaximumSize);
+    m_anchors = new ControlAnchors(content, LayoutSize);
+    // Registering gives the window the program's menu bar, and the window
+    // grows by the bar's height so that the sizes above stay those of the
+    // area below it.
+    if (App::instance())
+        App().RegisterWindow(this);
+}
 
-    m_targetProcNameField = new QLabel(ShellTexts::StatusLabelInitial, content);
-    m_targetProcNameField->setObjectName(QStringLiteral("TargetProcNameField"));
-    m_targetProcNameField->setGeometry(274, 346, 247, 16);
-    m_targetProcNameField->setFont(ShellFonts::systemFont(StatusTextSize, true));
-    anchors->add(m_targetProcNameField, Edge::Left | Edge::Right | Edge::Bottom);
+void HeadRatingWindow::CreateControls()
+{
+    _CreateControls0();
+}
 
-    m_lockBevelButton = new QToolButton(content);
-    m_lockBevelButton->setObjectName(QStringLiteral("LockBevelButton"));
-    m_lockBevelButton->setGeometry(559, 341, 26, 26);
+namespace {
+
+// Places a control at its window coordinates and anchors it.
+template <typename Control>
+Control *place(Control *control, const char *name, const QRect &geometry, ControlAnchors *anchors, int edges)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    if (edges)
+        anchors->add(control, edges);
+    return control;
+}
+
+} // namespace
+
+void HeadRatingWindow::_CreateControls0()
+{
+    QWidget *w = centralWidget();
+
+    m_staticText1 = place(makeLabel(HeadRatingTexts::PrenameLabel, w), "StaticText1", {20, 20, 59, 18}, m_anchors, 0);
+    setTextSize(m_staticText1, ShellFonts::DefaultSize);
+
+    m_prenameEditField = place(new ExtendedEditField(w), "PrenameEditField", {84, 18, 124, 24}, m_anchors, Edge::Left);
+    setTextSize(m_prenameEditField, ShellFonts::DefaultSize);
+
+    m_staticText3 = place(makeLabel(HeadRatingTexts::NameLabel, w), "StaticText3", {219, 20, 75, 18}, m_anchors, 0);
+    setTextSize(m_staticText3, ShellFonts::DefaultSize);
+
+    m_nameEditField = place(new ExtendedEditField(w), "NameEditField", {293, 18, 145, 24}, m_anchors, Edge::Left);
+    setTextSize(m_nameEditField, ShellFonts::DefaultSize);
+
+    m_staticText2 = place(makeLabel(HeadRatingTexts::SexLabel, w), "StaticText2", {437, 20, 84, 18}, m_anchors, 0);
+    m_staticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextSize(m_staticText2, ShellFonts::DefaultSize);
+
+    m_sexPopupMenu = place(new QComboBox(w), "SexPopupMenu", {528, 17, 57, 22}, m_anchors, 0);
+    m_sexPopupMenu->addItems(HeadRatingTexts::SexItems);
+    m_sexPopupMenu->setToolTip(HeadRatingTexts::SexTip);
+    setTextSize(m_sexPopupMenu, ShellFonts::DefaultSize);
+
+    m_katListBox = place(new QTreeWidget(w), "KatListBox", {20, 56, 565, 278}, m_anchors,
+                         Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+    setTextSize(m_katListBox, OpenedTextSize);
+
+    // A push button: its icon stands left of the caption, both centred.
+    m_transferNumListButton = place(new QPushButton(Pictures::uebernehmenicon(), HeadRatingTexts::TransferCaption, w),
+                                    "TransferNumListButton", {20, 341, 170, 26}, m_anchors, Edge::Left | Edge::Bottom);
+    m_transferNumListButton->setFocusPolicy(Qt::NoFocus);
+    m_transferNumListButton->setToolTip(HeadRatingTexts::TransferTip);
+    setTextSize(m_transferNumListButton, 11);
+
+    m_staticText4 = place(makeLabel(HeadRatingTexts::TargetApplicationLabel, w), "StaticText4", {192, 346, 76, 16},
+                          m_anchors, Edge::Left | Edge::Bottom);
+    m_staticText4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextSize(m_staticText4, 9);
+
+    m_targetProcNameField = place(makeLabel(ShellTexts::StatusLabelInitial, w), "TargetProcNameField",
+                                  {274, 346, 247, 16}, m_anchors, Edge::Left | Edge::Right | Edge::Bottom);
+    setTextSize(m_targetProcNameField, 10, true);
+
+    m_lockBevelButton =
+        place(new QToolButton(w), "LockBevelButton", {559, 341, 26, 26}, m_anchors, Edge::Right | Edge::Bottom);
+    m_lockBevelButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_lockBevelButton->setCheckable(true);
     m_lockBevelButton->setFocusPolicy(Qt::NoFocus);
-    anchors->add(m_lockBevelButton, Edge::Right | Edge::Bottom);
-    connect(m_lockBevelButton, &QToolButton::clicked, this, &HeadRatingWindow::LockBevelButton_Action);
+    setTextSize(m_lockBevelButton, OpenedTextSize);
 
     // Armed by the hand-over, which switches it to single shot and starts it.
     m_clipReadyTimer = new QTimer(this);
     m_clipReadyTimer->setObjectName(QStringLiteral("ClipReadyTimer"));
     m_clipReadyTimer->setInterval(ClipReadyPeriodMs);
     m_clipReadyTimer->setSingleShot(true);
-    connect(m_clipReadyTimer, &QTimer::timeout, this, &HeadRatingWindow::ClipReadyTimer_Action);
-
-    LockBevelButton_Open();
-    AddMenuHandlers();
-    if (App::instance())
-        App().RegisterWindow(this);
 }
 
-HeadRatingWindow::~HeadRatingWindow() = default;
+void HeadRatingWindow::BindEvents()
+{
+    connect(m_prenameEditField, &QLineEdit::textChanged, this, &HeadRatingWindow::PrenameEditField_TextChange);
+    connect(m_nameEditField, &QLineEdit::textChanged, this, &HeadRatingWindow::NameEditField_TextChange);
+    connect(m_sexPopupMenu, &QComboBox::currentIndexChanged, this, &HeadRatingWindow::SexPopupMenu_Change);
+    connect(m_transferNumListButton, &QPushButton::clicked, this, &HeadRatingWindow::TransferNumListButton_Action);
+    connect(m_lockBevelButton, &QToolButton::clicked, this, &HeadRatingWindow::LockBevelButton_Action);
+    connect(m_clipReadyTimer, &QTimer::timeout, this, &HeadRatingWindow::ClipReadyTimer_Action);
+}
+
+void HeadRatingWindow::SetFocusOrder()
+{
+    // Labels and the two buttons take no focus.
+    setTabOrder(m_prenameEditField, m_nameEditField);
+    setTabOrder(m_nameEditField, m_sexPopupMenu);
+    setTabOrder(m_sexPopupMenu, m_katListBox);
+}
+
+void HeadRatingWindow::OpenControls()
+{
+    StaticText1_Open();
+    PrenameEditField_Open();
+    StaticText3_Open();
+    NameEditField_Open();
+    StaticText2_Open();
+    SexPopupMenu_Open();
+    TransferNumListButton_Open();
+    StaticText4_Open();
+    LockBevelButton_Open();
+}
 
 void HeadRatingWindow::Show()
 {
@@ -86,16 +210,114 @@ void HeadRatingWindow::openDocument(const QString &)
 
 void HeadRatingWindow::initListBox() {}
 
+// --- The student fields ---
+
+void HeadRatingWindow::StaticText1_Open()
+{
+    setTextSize(m_staticText1, OpenedTextSize);
+}
+
+void HeadRatingWindow::PrenameEditField_Open()
+{
+    if (App::instance())
+        App().ReposEditField(m_prenameEditField);
+}
+
+void HeadRatingWindow::PrenameEditField_TextChange()
+{
+    dirty = true;
+}
+
+void HeadRatingWindow::StaticText3_Open()
+{
+    setTextSize(m_staticText3, OpenedTextSize);
+}
+
+void HeadRatingWindow::NameEditField_Open()
+{
+    if (App::instance())
+        App().ReposEditField(m_nameEditField);
+}
+
+void HeadRatingWindow::NameEditField_TextChange()
+{
+    dirty = true;
+}
+
+void HeadRatingWindow::StaticText2_Open()
+{
+    setTextSize(m_staticText2, OpenedTextSize);
+}
+
+void HeadRatingWindow::SexPopupMenu_Open()
+{
+    if (App::instance())
+        App().ReposPopupMenu(m_sexPopupMenu);
+    m_sexPopupMenu->setCurrentIndex(0);
+}
+
+void HeadRatingWindow::SexPopupMenu_Change()
+{
+    dirty = true;
+}
+
+// --- The hand-over ---
+
+void HeadRatingWindow::TransferNumListButton_Action()
+{
+    DoTransfer();
+}
+
+void HeadRatingWindow::TransferNumListButton_Open()
+{
+    setTextSize(m_transferNumListButton, ShellFonts::DefaultSize);
+}
+
+void HeadRatingWindow::StaticText4_Open()
+{
+    m_staticText4->setText(QString());
+}
+
+void HeadRatingWindow::LockBevelButton_Open()
+{
+    m_lockBevelButton->hide();
+    if (App::instance() && App().pPrefs)
+        App().SetLinkLock(m_lockBevelButton, App().pPrefs->GetLinkLocked());
+}
+
+void HeadRatingWindow::LockBevelButton_Action()
+{
+    if (App::instance())
+        App().ToggleLinkLock();
+}
+
+void HeadRatingWindow::ClipReadyTimer_Action()
+{
+    m_targetProcNameField->setText(QString());
+}
+
+QString HeadRatingWindow::getTransferSentences()
+{
+    return QString();
+}
+
+void HeadRatingWindow::DoTransfer()
+{
+    App().TransferSentence(getTransferSentences());
+}
+
+// --- Menu commands ---
+
 void HeadRatingWindow::AddMenuHandlers()
 {
     class Menu &menu = Menu();
     menu.bind(this, QStringLiteral("kFileMenuSchuelersichern"), [this] { return _kFileMenuSchuelersichern_Action(); });
-    menu.bind(this, QStringLiteral("kFileMenuSchuelersichernunter"),
-              [this] { return _kFileMenuSchuelersichernunter_Action(); });
     menu.bind(this, QStringLiteral("kFileMenuDrucken"), [this] { return _kFileMenuDrucken_Action(); });
     menu.bind(this, QStringLiteral("kFileMenuLeerformulardrucken"),
               [this] { return _kFileMenuLeerformulardrucken_Action(); });
     menu.bind(this, QStringLiteral("TransferMenuItem"), [this] { return _TransferMenuItem_Action(); });
+    menu.bind(this, QStringLiteral("kFileMenuSchuelersichernunter"),
+              [this] { return _kFileMenuSchuelersichernunter_Action(); });
     menu.bindEnableMenuItems(this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -104,8 +326,7 @@ void HeadRatingWindow::Event_EnableMenuItems()
     Menu().item(QStringLiteral("TransferMenuItem"))->setEnabled(true);
 }
 
-// Saving, printing and the hand-over of the ratings are not built yet; the
-// commands answer as they will.
+// Saving and printing are not built yet; the commands answer as they will.
 bool HeadRatingWindow::_kFileMenuSchuelersichern_Action()
 {
     return true;
@@ -123,6 +344,7 @@ bool HeadRatingWindow::_kFileMenuLeerformulardrucken_Action()
 
 bool HeadRatingWindow::_TransferMenuItem_Action()
 {
+    DoTransfer();
     return false;
 }
 
@@ -131,23 +353,7 @@ bool HeadRatingWindow::_kFileMenuSchuelersichernunter_Action()
     return true;
 }
 
-void HeadRatingWindow::ClipReadyTimer_Action()
-{
-    m_targetProcNameField->setText(QString());
-}
-
-void HeadRatingWindow::LockBevelButton_Open()
-{
-    m_lockBevelButton->hide();
-    if (App::instance() && App().pPrefs)
-        App().SetLinkLock(m_lockBevelButton, App().pPrefs->GetLinkLocked());
-}
-
-void HeadRatingWindow::LockBevelButton_Action()
-{
-    if (App::instance())
-        App().ToggleLinkLock();
-}
+// --- Closing ---
 
 bool HeadRatingWindow::Event_CancelClose(bool)
 {

@@ -5,22 +5,20 @@
 #include <QMainWindow>
 #include <QString>
 
+class ControlAnchors;
+class ExtendedEditField;
+class QComboBox;
 class QLabel;
+class QPushButton;
 class QTimer;
 class QToolButton;
-
-namespace HeadRatingTexts {
-inline const QString Title = QStringLiteral("Kelvaro - Kopfnoten");
-inline const QString SaveQuestion = QStringLiteral("Änderungen sichern?");
-inline const QString SaveQuestionExplanation = QStringLiteral(
-    "Das Dokument enthält ungesicherte Änderungen! Sollen Sie diese vor dem Schließen gesichert werden?");
-inline const QString SaveButton = QStringLiteral("Sichern");
-inline const QString DontSaveButton = QStringLiteral("Nicht sichern");
-inline const QString CancelButton = QStringLiteral("Abbrechen");
-} // namespace HeadRatingTexts
+class QTreeWidget;
 
 // The window in which one student's conduct grades are rated; every new or
-// opened student gets a window of its own. Closing the window ends it.
+// opened student gets a window of its own, and any number of them may be open
+// beside the sentence window. At the top the student fields, below them the
+// criteria list, at the bottom the hand-over button with its status line.
+// Closing the window ends it.
 class HeadRatingWindow : public QMainWindow, public CancelCloseHandler {
     Q_OBJECT
 public:
@@ -42,10 +40,22 @@ public:
     // Fills the criteria list with the main categories.
     void initListBox();
 
-    // Controls that the application object writes to directly.
+    // The controls, in the order they are created.
+    QLabel *StaticText1() const { return m_staticText1; }
+    ExtendedEditField *PrenameEditField() const { return m_prenameEditField; }
+    QLabel *StaticText3() const { return m_staticText3; }
+    ExtendedEditField *NameEditField() const { return m_nameEditField; }
+    QLabel *StaticText2() const { return m_staticText2; }
+    QComboBox *SexPopupMenu() const { return m_sexPopupMenu; }
+    QTreeWidget *KatListBox() const { return m_katListBox; }
+    QPushButton *TransferNumListButton() const { return m_transferNumListButton; }
+    QLabel *StaticText4() const { return m_staticText4; }
     QLabel *TargetProcNameField() const { return m_targetProcNameField; }
-    QTimer *ClipReadyTimer() const { return m_clipReadyTimer; }
     QToolButton *LockBevelButton() const { return m_lockBevelButton; }
+    QTimer *ClipReadyTimer() const { return m_clipReadyTimer; }
+
+    // Hands the sentences of the selected rows over through the clipboard.
+    void DoTransfer();
 
     // Without unsaved changes the window closes; with them it asks whether
     // to save them first, and "Abbrechen" or a failed save keeps it open.
@@ -55,6 +65,33 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Building the window, in this order.
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void BindEvents();
+    void SetFocusOrder();
+    void OpenControls();
+
+    // The student fields and their labels.
+    void StaticText1_Open();
+    void PrenameEditField_Open();
+    void PrenameEditField_TextChange();
+    void StaticText3_Open();
+    void NameEditField_Open();
+    void NameEditField_TextChange();
+    void StaticText2_Open();
+    void SexPopupMenu_Open();
+    void SexPopupMenu_Change();
+
+    // The hand-over button, its status line, the lock button and the timer.
+    void TransferNumListButton_Action();
+    void TransferNumListButton_Open();
+    void StaticText4_Open();
+    void LockBevelButton_Open();
+    void LockBevelButton_Action();
+    void ClipReadyTimer_Action();
+
     // Menu commands of this window, bound by item name (Menu.h).
     void AddMenuHandlers();
     void Event_EnableMenuItems();
@@ -64,10 +101,19 @@ private:
     bool _TransferMenuItem_Action();
     bool _kFileMenuSchuelersichernunter_Action();
 
-    void ClipReadyTimer_Action();
-    void LockBevelButton_Open();
-    void LockBevelButton_Action();
+    // The text of the selected rows.
+    QString getTransferSentences();
 
+    ControlAnchors *m_anchors = nullptr;
+    QLabel *m_staticText1 = nullptr;
+    ExtendedEditField *m_prenameEditField = nullptr;
+    QLabel *m_staticText3 = nullptr;
+    ExtendedEditField *m_nameEditField = nullptr;
+    QLabel *m_staticText2 = nullptr;
+    QComboBox *m_sexPopupMenu = nullptr;
+    QTreeWidget *m_katListBox = nullptr;
+    QPushButton *m_transferNumListButton = nullptr;
+    QLabel *m_staticText4 = nullptr;
     QLabel *m_targetProcNameField = nullptr;
     QToolButton *m_lockBevelButton = nullptr;
     QTimer *m_clipReadyTimer = nullptr;

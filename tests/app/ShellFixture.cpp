@@ -3,8 +3,10 @@
 #include "app/PreferencesStore.h"
 #include "phrasing/DatabaseSchema.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <QWidget>
 
 void ShellTest::SetUp()
@@ -58,4 +60,26 @@ void ShellTest::startUp()
     ASSERT_TRUE(app->pSentenceDB && app->pSentenceDB->isConnected());
     ASSERT_TRUE(quitCodes.isEmpty());
     settle();
+}
+
+QStringList ShellTest::tabCycle(QWidget *start)
+{
+    QStringList names;
+    start->window()->activateWindow();
+    QApplication::setActiveWindow(start->window());
+    start->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 40; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            break;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        if (!next || next == start)
+            break;
+        // An unnamed part of a control (the tab bar of a tab panel) stands for
+        // the control.
+        QWidget *named = next->objectName().isEmpty() ? next->parentWidget() : next;
+        names << named->objectName();
+    }
+    return names;
 }

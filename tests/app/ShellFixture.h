@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ protected:
     QString prefsFile() const { return home.file(QStringLiteral("de.quorvel.kv11.prf")); }
     // Runs posted events, deferred deletes included.
     static void settle();
+    // The controls that Tab reaches from `start` on, in order, until it comes
+    // back to `start`: the object names.
+    static QStringList tabCycle(QWidget *start);
 
     TempHome home;
     QTemporaryDir folder;

@@ -75,24 +75,3 @@ void SentenceWindowTest::clickRow(QListWidget *list, const QString &text)
     ASSERT_FALSE(found.isEmpty()) << text.toStdString();
     clickRow(list, list->row(found.first()));
 }
-
-QStringList SentenceWindowTest::tabCycle(QWidget *start)
-{
-    QStringList names;
-    start->window()->activateWindow();
-    QApplication::setActiveWindow(start->window());
-    start->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 40; ++i) {
-        QWidget *focused = QApplication::focusWidget();
-        if (!focused)
-            break;
-        QTest::keyClick(focused, Qt::Key_Tab);
-        QWidget *next = QApplication::focusWidget();
-        if (!next || next == start)
-            break;
-        // The tab bar inside the tab panel stands for the panel.
-        QWidget *named = next->objectName().isEmpty() ? next->parentWidget() : next;
-        names << named->objectName();
-    }
-    return names;
-}

@@ -40,9 +40,6 @@ protected:
     static void doubleClickRow(QListWidget *list, int row);
     // Clicks the row with this text.
     static void clickRow(QListWidget *list, const QString &text);
-    // The controls that Tab reaches from `start` on, in order, until it comes
-    // back to `start`: the object names.
-    static QStringList tabCycle(QWidget *start);
 
     QString databasePath;
     SentenceWindow *window = nullptr;
