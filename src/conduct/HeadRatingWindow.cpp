@@ -10,6 +10,8 @@
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
 #include "conduct/HeadRatingTexts.h"
+#include "conduct/KopfnotensaetzeTable.h"
+#include "conduct/Schueler.h"
 #include "conduct/TransferText.h"
 
 #include <QCloseEvent>
@@ -55,6 +57,7 @@ HeadRatingWindow::HeadRatingWindow(QWidget *parent) : QMainWindow(parent)
     SetFocusOrder();
     AddMenuHandlers();
     OpenControls();
+    Event_Open();
 }
 
 HeadRatingWindow::~HeadRatingWindow() = default;
@@ -196,17 +199,21 @@ void HeadRatingWindow::Show()
     activateWindow();
 }
 
-bool HeadRatingWindow::saveDocument()
+void HeadRatingWindow::init()
 {
-    // The student document is not written yet: no save can succeed, so a
-    // close that depends on one keeps the window and its changes.
-    return false;
+    if (!App::instance())
+        return;
+    s = std::make_unique<Schueler>(this, App().ui(), App().pSentenceDB);
+    initKopfnotensaetzeTable(*s);
+    dirty = false;
 }
 
-void HeadRatingWindow::openDocument(const QString &)
+void HeadRatingWindow::setDirty(bool b)
 {
-    // The student document is not read yet; the window stays empty.
+    dirty = b;
 }
+
+void HeadRatingWindow::refreshListCellRating(const QString &, const QString &, double) {}
 
 void HeadRatingWindow::initListBox() {}
 
@@ -226,6 +233,8 @@ void HeadRatingWindow::PrenameEditField_Open()
 void HeadRatingWindow::PrenameEditField_TextChange()
 {
     dirty = true;
+    if (s)
+        s->setVorname(m_prenameEditField->text());
 }
 
 void HeadRatingWindow::StaticText3_Open()
@@ -242,6 +251,8 @@ void HeadRatingWindow::NameEditField_Open()
 void HeadRatingWindow::NameEditField_TextChange()
 {
     dirty = true;
+    if (s)
+        s->setName(m_nameEditField->text());
 }
 
 void HeadRatingWindow::StaticText2_Open()
@@ -259,6 +270,8 @@ void HeadRatingWindow::SexPopupMenu_Open()
 void HeadRatingWindow::SexPopupMenu_Change()
 {
     dirty = true;
+    if (s)
+        s->setGeschlecht(m_sexPopupMenu->currentIndex());
 }
 
 // --- The hand-over ---
@@ -326,12 +339,7 @@ void HeadRatingWindow::Event_EnableMenuItems()
     Menu().item(QStringLiteral("TransferMenuItem"))->setEnabled(true);
 }
 
-// Saving and printing are not built yet; the commands answer as they will.
-bool HeadRatingWindow::_kFileMenuSchuelersichern_Action()
-{
-    return true;
-}
-
+// Printing is not built yet; the commands answer as they will.
 bool HeadRatingWindow::_kFileMenuDrucken_Action()
 {
     return true;
@@ -348,11 +356,6 @@ bool HeadRatingWindow::_TransferMenuItem_Action()
     return false;
 }
 
-bool HeadRatingWindow::_kFileMenuSchuelersichernunter_Action()
-{
-    return true;
-}
-
 // --- Closing ---
 
 bool HeadRatingWindow::Event_CancelClose(bool)
@@ -364,8 +367,10 @@ bool HeadRatingWindow::Event_CancelClose(bool)
                                                HeadRatingTexts::CancelButton, this);
     if (answer == -1)
         return true;
+    // "Sichern" on a student never saved asks for a file; a cancelled
+    // dialog or a failed write keeps the window with its changes.
     if (answer == 1)
-        return !saveDocument();
+        return !doSaveDocument();
     return false;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/WindowList.h"
+#include "conduct/SchuelerOwner.h"
 
 #include <QMainWindow>
 #include <QString>
+
+#include <memory>
 
 class ControlAnchors;
 class ExtendedEditField;
@@ -13,13 +16,15 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+class Schueler;
+struct StudentDocumentFields;
 
 // The window in which one student's conduct grades are rated; every new or
 // opened student gets a window of its own, and any number of them may be open
 // beside the sentence window. At the top the student fields, below them the
 // criteria list, at the bottom the hand-over button with its status line.
 // Closing the window ends it.
-class HeadRatingWindow : public QMainWindow, public CancelCloseHandler {
+class HeadRatingWindow : public QMainWindow, public CancelCloseHandler, public SchuelerOwner {
     Q_OBJECT
 public:
     explicit HeadRatingWindow(QWidget *parent = nullptr);
@@ -27,15 +32,31 @@ public:
 
     // The student has changes that are not saved.
     bool dirty = false;
-    // The student document's file; empty for a student never saved or opened.
+    // The student document's file; empty for a student never saved or opened,
+    // and after a read that found no student document in the file.
     QString f;
+    // The student shown, made new by init.
+    std::unique_ptr<Schueler> s;
 
+    // A new record with the current criteria table from the phrasing
+    // database becomes `s`; nothing is unsaved afterwards.
+    void init();
     // Makes the window visible and brings it to the front.
     void Show();
+
+    // --- The student document (HeadRatingWindowDocument.cpp) ---
     // Writes the student document to `f`, without asking for a file. True
-    // when it was written.
+    // when it was written; a failed write says so and leaves the window
+    // unsaved.
     bool saveDocument();
-    // Reads the student document from the file into the window.
+    // "Schüler (Kopfnoten) sichern": asks for a file only when the window has
+    // none, then writes. False when nothing was written.
+    bool doSaveDocument();
+    // "Schüler (Kopfnoten) sichern unter...": always asks for a file; the
+    // written file becomes `f`. False when nothing was written.
+    bool doSaveAsDocument();
+    // Reads the student document from the file into the window, which shows
+    // a new student afterwards when the file holds none.
     void openDocument(const QString &file);
     // Fills the criteria list with the main categories.
     void initListBox();
@@ -60,6 +81,10 @@ public:
     // Without unsaved changes the window closes; with them it asks whether
     // to save them first, and "Abbrechen" or a failed save keeps it open.
     bool Event_CancelClose(bool appQuitting) override;
+
+    // What the record tells its window.
+    void setDirty(bool b) override;
+    void refreshListCellRating(const QString &mainCat, const QString &subCat, double value) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -91,6 +116,13 @@ private:
     void LockBevelButton_Open();
     void LockBevelButton_Action();
     void ClipReadyTimer_Action();
+
+    // Prepares the new window's student once its controls are open.
+    void Event_Open();
+    // Shows the values read from a document in the fields and the record.
+    void showDocumentFields(const StudentDocumentFields &fields);
+    // Asks for a file, suggesting this name, and writes the document there.
+    bool saveDocumentAs(const QString &suggestedName);
 
     // Menu commands of this window, bound by item name (Menu.h).
     void AddMenuHandlers();

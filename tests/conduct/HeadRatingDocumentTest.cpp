@@ -1,0 +1,406 @@
+// The conduct-grade window with its student document: saving, save as,
+// opening, the close question and quitting with unsaved changes.
+#include "HeadRatingFixture.h"
+
+#include "app/ExtendedEditField.h"
+#include "app/Menu.h"
+#include "conduct/Schueler.h"
+#include "sentence_window/SentenceWindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+class HeadRatingDocumentTest : public HeadRatingTest {
+protected:
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    static QByteArray contents(const QString &file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+
+    void put(const QString &file, const QByteArray &bytes)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    // The criterion ratings of a window's student, in table order.
+    static std::vector<double> ratings(const HeadRatingWindow *window)
+    {
+        std::vector<double> out;
+        for (const KNTableRow &row : window->s->KNTable())
+            if (row.isSentenceGroup())
+                out.push_back(row.rating);
+        return out;
+    }
+
+    // A student typed into a new window: names, sex and every rating from 0
+    // to 5 over the catalogue's criteria.
+    HeadRatingWindow *typedStudent()
+    {
+        HeadRatingWindow *window = newStudent();
+        window->PrenameEditField()->setText(QStringLiteral("Zoë"));
+        window->NameEditField()->setText(QStringLiteral("O'Brien & <Söhne>"));
+        window->SexPopupMenu()->setCurrentIndex(1);
+        int n = 0;
+        for (const KNTableRow &row : window->s->KNTable())
+            if (row.isSentenceGroup())
+                window->s->setRating(row.mainCat, row.subCat, row.sgn, n++ % 6);
+        EXPECT_GE(n, 6) << "the sample catalogue has criteria";
+        EXPECT_TRUE(window->dirty);
+        return window;
+    }
+
+    // "Schüler (Kopfnoten) öffnen..." as the program does it for a file
+    // handed to it: a new window in front.
+    HeadRatingWindow *opened(const QString &file)
+    {
+        app->Event_OpenDocument(file);
+        auto *window = qobject_cast<HeadRatingWindow *>(app->Window(0));
+        EXPECT_TRUE(window && window->isVisible());
+        return window;
+    }
+
+    bool save(HeadRatingWindow *window)
+    {
+        if (app->Window(0) != window)
+            window->Show();
+        return Menu().dispatch(QStringLiteral("kFileMenuSchuelersichern"));
+    }
+};
+
+TEST_F(HeadRatingDocumentTest, ASavedStudentOpensAgainWithNamesSexAndEveryRating)
+{
+    startOnSample();
+    HeadRatingWindow *window = typedStudent();
+    const std::vector<double> given = ratings(window);
+    const QString file = path(QStringLiteral("O'Brien & <Söhne>, Zoë.kvkopfnoten"));
+    ui.saveFileAnswers.enqueue(file);
+
+    EXPECT_TRUE(save(window)) << "the command is handled";
+
+    ASSERT_EQ(ui.saveFileRequests.size(), 1) << "a student never saved asks for a file";
+    EXPECT_EQ(ui.saveFileRequests[0].typeName, u"Zotra/schueler2");
+    EXPECT_EQ(ui.saveFileRequests[0].suggestedName, u"O'Brien & <Söhne>, Zoë.kvkopfnoten");
+    EXPECT_EQ(window->f, file);
+    EXPECT_FALSE(window->dirty);
+    EXPECT_TRUE(contents(file).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><KelvaroKopfnoten>"));
+    EXPECT_EQ(window->windowTitle(), u"Kelvaro - Kopfnoten") << "the title does not follow the document";
+
+    // "Schüler (Kopfnoten) öffnen...": a new window in front.
+    ui.openFileAnswers.enqueue(file);
+    EXPECT_TRUE(Menu().dispatch(QStringLiteral("kFileMenuSchueleroeffnen")));
+    ASSERT_EQ(ui.openFileRequests.size(), 1);
+    EXPECT_EQ(ui.openFileRequests[0].typeName, u"Zotra/schueler2");
+    auto *back = qobject_cast<HeadRatingWindow *>(app->Window(0));
+    ASSERT_TRUE(back && back->isVisible());
+    ASSERT_NE(back, window);
+    EXPECT_EQ(back->f, file);
+    EXPECT_EQ(back->PrenameEditField()->text(), u"Zoë");
+    EXPECT_EQ(back->NameEditField()->text(), u"O'Brien & <Söhne>");
+    EXPECT_EQ(back->SexPopupMenu()->currentIndex(), 1);
+    EXPECT_EQ(back->s->getVorname(), u"Zoë");
+    EXPECT_EQ(back->s->getName(), u"O'Brien & <Söhne>");
+    EXPECT_EQ(back->s->getGeschlecht(), 1);
+    EXPECT_EQ(ratings(back), given);
+    for (std::size_t i = 0; i < window->s->KNTable().size(); ++i)
+        EXPECT_DOUBLE_EQ(back->s->KNTable()[i].rating, window->s->KNTable()[i].rating) << "result of row " << i;
+    EXPECT_FALSE(back->dirty) << "reading sets fields and ratings, yet nothing is unsaved";
+    EXPECT_TRUE(ui.msgBoxes.isEmpty());
+    EXPECT_TRUE(ui.okDialogs.isEmpty());
+}
+
+TEST_F(HeadRatingDocumentTest, SaveWritesBackIntoTheOpenedFileWithoutAskingAlsoAnOlderOne)
+{
+    startOnSample();
+    const QString old = path(QStringLiteral("Alt.kvk"));
+    put(old, "<?xml version=\"1.0\"?>\n<KelvaroKopfnoten>\n <Version>1</Version>\n <Vorname>Ida</Vorname>\n"
+             " <Klasse>7</Klasse>\n <Kopfnoten>21</Kopfnoten>\n</KelvaroKopfnoten>\n");
+    HeadRatingWindow *window = opened(old);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->PrenameEditField()->text(), u"Ida");
+    EXPECT_EQ(window->s->getKlasse(), 7);
+    EXPECT_EQ(window->s->getKopfnotenString().left(3), u"210");
+    window->NameEditField()->setText(QStringLiteral("Berg"));
+
+    EXPECT_TRUE(save(window));
+
+    EXPECT_TRUE(ui.saveFileRequests.isEmpty());
+    EXPECT_FALSE(window->dirty);
+    const QByteArray written = contents(old);
+    EXPECT_TRUE(written.contains("<Version>2</Version><Vorname>Ida</Vorname><Name>Berg</Name>")) << written.data();
+    EXPECT_FALSE(written.contains("Klasse")) << "the class is read, never written";
+}
+
+TEST_F(HeadRatingDocumentTest, SaveAsSuggestsACopyAndMovesTheDocumentToTheChosenFile)
+{
+    startOnSample();
+    HeadRatingWindow *window = typedStudent();
+
+    // Without a file it suggests the name the save command would.
+    EXPECT_TRUE(Menu().dispatch(QStringLiteral("kFileMenuSchuelersichernunter")));
+    ASSERT_EQ(ui.saveFileRequests.size(), 1);
+    EXPECT_EQ(ui.saveFileRequests[0].suggestedName, u"O'Brien & <Söhne>, Zoë.kvkopfnoten");
+    EXPECT_TRUE(window->f.isEmpty()) << "cancelled: nothing changes";
+    EXPECT_TRUE(window->dirty);
+
+    const QString first = path(QStringLiteral("Zoë.kvkopfnoten"));
+    ui.saveFileAnswers.enqueue(first);
+    EXPECT_TRUE(window->doSaveAsDocument());
+    EXPECT_EQ(window->f, first);
+    EXPECT_FALSE(window->dirty);
+
+    window->s->setVorname(QStringLiteral("Zoe"));
+    EXPECT_FALSE(window->doSaveAsDocument()) << "cancelled";
+    EXPECT_EQ(ui.saveFileRequests.last().suggestedName, u"Zoë Kopie.kvkopfnoten");
+    EXPECT_EQ(ui.saveFileRequests.last().initialFolder, QFileInfo(first).absolutePath());
+    EXPECT_EQ(window->f, first);
+    EXPECT_TRUE(window->dirty);
+
+    const QString copy = path(QStringLiteral("Zoë Kopie.kvkopfnoten"));
+    ui.saveFileAnswers.enqueue(copy);
+    EXPECT_TRUE(window->doSaveAsDocument());
+    EXPECT_EQ(window->f, copy) << "later saves go to the copy";
+    EXPECT_TRUE(contents(copy).contains("<Vorname>Zoe</Vorname>"));
+    EXPECT_TRUE(contents(first).contains("<Vorname>Zoë</Vorname>")) << "the first file stays as it was";
+
+    // An older document's name is suggested as it is.
+    window->f = path(QStringLiteral("Alt.kvk"));
+    window->doSaveAsDocument();
+    EXPECT_EQ(ui.saveFileRequests.last().suggestedName, u"Alt.kvk");
+}
+
+TEST_F(HeadRatingDocumentTest, AFailedWriteSaysSoAndLeavesTheStudentUnsaved)
+{
+    startOnSample();
+    HeadRatingWindow *window = typedStudent();
+    put(path(QStringLiteral("plain")), "a file, not a folder");
+    ui.saveFileAnswers.enqueue(path(QStringLiteral("plain/Zoë.kvkopfnoten")));
+
+    save(window);
+
+    EXPECT_EQ(ui.msgBoxes, QStringList{"Das Dokument konnte nicht gesichert werden."});
+    EXPECT_TRUE(window->dirty);
+    EXPECT_TRUE(window->f.isEmpty()) << "a file that could not be written is not the document's";
+
+    // Into a file the window has: the file keeps what it held.
+    const QString file = path(QStringLiteral("Zoë.kvkopfnoten"));
+    ui.saveFileAnswers.enqueue(file);
+    save(window);
+    ASSERT_EQ(window->f, file);
+    const QByteArray before = contents(file);
+    window->NameEditField()->setText(QStringLiteral("Neu"));
+    window->f = path(QStringLiteral("missing/Zoë.kvkopfnoten"));
+    EXPECT_FALSE(window->saveDocument());
+    EXPECT_EQ(ui.msgBoxes.size(), 2);
+    EXPECT_TRUE(window->dirty);
+    EXPECT_EQ(contents(file), before);
+
+    // A close with "Sichern" that cannot write keeps the window.
+    ui.messageDialogAnswers.enqueue(1);
+    QPointer<HeadRatingWindow> alive = window;
+    EXPECT_FALSE(window->close());
+    settle();
+    EXPECT_FALSE(alive.isNull());
+}
+
+TEST_F(HeadRatingDocumentTest, AFileWithoutAStudentDocumentIsSaidAndNeverWrittenOver)
+{
+    startOnSample();
+    QByteArray binary(2048, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<char>(i * 131 % 256);
+    struct Case {
+        const char *file;
+        QByteArray bytes;
+        const char *message; // the plain message box, or empty for the "Ungültiges Format" dialog
+        const char *vorname; // what the window shows afterwards
+    };
+    const Case cases[] = {
+        {"damaged.kvkopfnoten", "<KelvaroKopfnoten><Vorname>Ida</Vorname><Name>Ber", "XML error: ", "Ida"},
+        {"empty.kvkopfnoten", "", "XML error: ", ""},
+        {"binary.kvk", binary, "XML error: ", ""},
+        {"foreign.kvkopfnoten", "<Stundenplan><Vorname>Ida</Vorname></Stundenplan>", "", ""},
+        {"huge.kvkopfnoten", QByteArray(2 * 1024 * 1024, ' '), "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.msgBoxes.clear();
+        ui.okDialogs.clear();
+        const QString file = path(QString::fromLatin1(c.file));
+        put(file, c.bytes);
+
+        HeadRatingWindow *window = opened(file);
+        ASSERT_TRUE(window);
+
+        if (*c.message) {
+            ASSERT_EQ(ui.msgBoxes.size(), 1);
+            EXPECT_TRUE(ui.msgBoxes[0].startsWith(QString::fromLatin1(c.message))) << ui.msgBoxes[0].toStdString();
+            EXPECT_GT(ui.msgBoxes[0].size(), 11) << "with the reader's message";
+            EXPECT_TRUE(ui.okDialogs.isEmpty());
+        } else {
+            ASSERT_EQ(ui.okDialogs.size(), 1);
+            EXPECT_EQ(ui.okDialogs[0].header, u"Ungültiges Format");
+            EXPECT_EQ(ui.okDialogs[0].text, u"Dies ist kein gültiges Schülerdokument!");
+            EXPECT_TRUE(ui.msgBoxes.isEmpty());
+        }
+        EXPECT_EQ(window->PrenameEditField()->text(), QString::fromUtf8(c.vorname));
+        EXPECT_TRUE(window->f.isEmpty()) << "the window forgets the file";
+        EXPECT_FALSE(window->dirty);
+        EXPECT_GT(window->s->rowCount(), 0) << "a usable student with the catalogue";
+
+        // Saving asks for a file; cancelled, the foreign file is untouched.
+        window->NameEditField()->setText(QStringLiteral("Neu"));
+        const qsizetype asked = ui.saveFileRequests.size();
+        save(window);
+        EXPECT_EQ(ui.saveFileRequests.size(), asked + 1);
+        EXPECT_EQ(contents(file), c.bytes);
+    }
+
+    // A file that is gone by the time it is read.
+    ui.msgBoxes.clear();
+    HeadRatingWindow *window = opened(path(QStringLiteral("gone.kvkopfnoten")));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(ui.msgBoxes, QStringList{"Das Dokument konnte nicht geöffnet werden."});
+    EXPECT_TRUE(window->f.isEmpty());
+}
+
+struct CloseCase {
+    const char *name;
+    bool dirty;
+    bool hasFile;
+    QList<int> answers;      // the close question
+    QStringList saveAnswers; // the save dialog, when one comes
+    bool closes;
+    bool written;
+    int questions;
+    friend void PrintTo(const CloseCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class CloseQuestion : public HeadRatingDocumentTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, TheAnswerDecides)
+{
+    const CloseCase &c = GetParam();
+    startOnSample();
+    QPointer<HeadRatingWindow> window = typedStudent();
+    const QString file = path(QStringLiteral("Zoë.kvkopfnoten"));
+    if (c.hasFile) {
+        window->f = file;
+        put(file, "old");
+    }
+    if (!c.dirty)
+        window->dirty = false;
+    for (int answer : c.answers)
+        ui.messageDialogAnswers.enqueue(answer);
+    for (const QString &answer : c.saveAnswers)
+        ui.saveFileAnswers.enqueue(answer.isEmpty() ? QString() : file);
+
+    window->close();
+    settle();
+
+    EXPECT_EQ(ui.messageDialogs.size(), c.questions);
+    if (!ui.messageDialogs.isEmpty()) {
+        EXPECT_EQ(ui.messageDialogs[0].message, u"Änderungen sichern?");
+        EXPECT_EQ(ui.messageDialogs[0].actionCaption, u"Sichern");
+        EXPECT_EQ(ui.messageDialogs[0].alternateCaption, u"Nicht sichern");
+        EXPECT_EQ(ui.messageDialogs[0].cancelCaption, u"Abbrechen");
+    }
+    EXPECT_EQ(window.isNull(), c.closes);
+    if (!c.closes) {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->dirty) << "the changes are still there";
+    }
+    const QByteArray now = contents(file);
+    EXPECT_EQ(now.contains("<Name>O&apos;Brien") || now.contains("<Name>O'Brien"), c.written) << now.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, CloseQuestion,
+    ::testing::Values(CloseCase{"Unchanged", false, true, {}, {}, true, false, 0},
+                      CloseCase{"Abbrechen", true, true, {-1}, {}, false, false, 1},
+                      CloseCase{"NichtSichern", true, true, {0}, {}, true, false, 1},
+                      CloseCase{"SichernIntoItsFile", true, true, {1}, {}, true, true, 1},
+                      CloseCase{"SichernNeverSavedAsksForAFile", true, false, {1}, {"file"}, true, true, 1},
+                      CloseCase{"SichernNeverSavedCancelled", true, false, {1}, {""}, false, false, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HeadRatingDocumentTest, QuittingAsksEveryUnsavedStudentAndARefusalKeepsEverything)
+{
+    startOnSample();
+    HeadRatingWindow *saved = typedStudent();
+    const QString file = path(QStringLiteral("Zoë.kvkopfnoten"));
+    saved->f = file;
+    QPointer<HeadRatingWindow> refusing = typedStudent();
+
+    // The front window refuses: the quit stops before anything was closed.
+    ui.messageDialogAnswers.enqueue(-1);
+    app->DoQuit();
+    settle();
+    EXPECT_EQ(ui.messageDialogs.size(), 1);
+    EXPECT_TRUE(quitCodes.isEmpty());
+    EXPECT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_FALSE(refusing.isNull());
+    EXPECT_TRUE(refusing->dirty);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(app->pAppIsQuitting);
+
+    // Asked again: the front one is not saved, the other saved into its file.
+    ui.messageDialogAnswers.enqueue(0);
+    ui.messageDialogAnswers.enqueue(1);
+    app->DoQuit();
+    settle();
+    EXPECT_EQ(ui.messageDialogs.size(), 3);
+    EXPECT_EQ(quitCodes, QList<int>{0});
+    EXPECT_TRUE(contents(file).contains("<Vorname>Zoë</Vorname>"));
+}
+
+TEST_F(HeadRatingDocumentTest, OpeningAWindowPreparesAFreshStudentAndClearsTheHandOverNotice)
+{
+    startOnSample();
+    SentenceWindow *sentences = SentenceWindow::existing();
+    sentences->TargetProcNameField()->setText(QStringLiteral("Text ist in der Zwischenablage!"));
+    HeadRatingWindow *first = newStudent();
+    EXPECT_TRUE(sentences->TargetProcNameField()->text().isEmpty());
+    ASSERT_TRUE(first->s);
+    EXPECT_GT(first->s->rowCount(), 0) << "the catalogue is loaded";
+    EXPECT_FALSE(first->dirty);
+
+    sentences->TargetProcNameField()->setText(QStringLiteral("Text ist in der Zwischenablage!"));
+    first->TargetProcNameField()->setText(QStringLiteral("Text ist in der Zwischenablage!"));
+    HeadRatingWindow *second = newStudent();
+    EXPECT_TRUE(sentences->TargetProcNameField()->text().isEmpty());
+    EXPECT_EQ(first->TargetProcNameField()->text(), u"Text ist in der Zwischenablage!") << "other windows keep theirs";
+    EXPECT_EQ(second->TargetProcNameField()->text(), u" -");
+    EXPECT_TRUE(second->StaticText4()->text().isEmpty());
+    EXPECT_NE(first->s.get(), second->s.get()) << "a student of its own";
+}
+
+TEST_F(HeadRatingDocumentTest, CtrlSSavesTheStudentInFront)
+{
+    startOnSample();
+    HeadRatingWindow *behind = typedStudent();
+    HeadRatingWindow *front = typedStudent();
+    front->NameEditField()->setText(QStringLiteral("Vorn"));
+    const QString file = path(QStringLiteral("Vorn.kvkopfnoten"));
+    ui.saveFileAnswers.enqueue(file);
+
+    QTest::keyClick(front, Qt::Key_S, Qt::ControlModifier);
+
+    ASSERT_EQ(ui.saveFileRequests.size(), 1);
+    EXPECT_EQ(ui.saveFileRequests[0].suggestedName, u"Vorn, Zoë.kvkopfnoten");
+    EXPECT_EQ(front->f, file);
+    EXPECT_TRUE(behind->f.isEmpty());
+    EXPECT_TRUE(behind->dirty);
+}
+
+} // namespace
