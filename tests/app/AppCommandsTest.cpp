@@ -86,6 +86,10 @@ TEST_F(CommandTest, OpeningAStudentOffersItsDocumentsOrWithAltEveryFile)
     SentenceWindow *sentence = SentenceWindow::existing();
     bringToFront(sentence);
     const QString student = folder.filePath(QStringLiteral("Lea.kvkopfnoten"));
+    QFile document(student);
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("<KelvaroKopfnoten><Vorname>Lea</Vorname></KelvaroKopfnoten>");
+    document.close();
 
     // Cancelled: nothing opens, and the command counts as handled.
     EXPECT_TRUE(app->_kFileMenuSchueleroeffnen_Action());
@@ -143,6 +147,11 @@ TEST_F(CommandTest, HandedOverDocumentsAreOpenedByTheirType)
         ui.msgBoxes.clear();
         const qsizetype before = conductWindows(*app).size();
         const QString path = folder.filePath(QString::fromUtf8(c.file));
+        if (c.conductWindow) {
+            QFile document(path);
+            ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+            document.write("<KelvaroKopfnoten><Vorname>Lea</Vorname></KelvaroKopfnoten>");
+        }
 
         app->Event_OpenDocument(path);
         settle();
