@@ -116,16 +116,21 @@ QString typeNameForFile(const QString &path)
     return {};
 }
 
-QString nameFilterFor(const QString &typeName)
+QString extensionFor(const QString &typeName)
 {
-    const QString everyFile = QStringLiteral("*");
     if (typeName.isEmpty())
-        return everyFile;
+        return QString();
     for (const FileType &type : pAllFileTypes()) {
         if (type.Name == typeName)
-            return type.Extensions.isEmpty() ? everyFile : type.Name + QStringLiteral(" (*") + type.Extensions + u')';
+            return type.Extensions;
     }
-    return everyFile;
+    return QString();
+}
+
+QString nameFilterFor(const QString &typeName)
+{
+    const QString extension = extensionFor(typeName);
+    return extension.isEmpty() ? QStringLiteral("*") : typeName + QStringLiteral(" (*") + extension + u')';
 }
 
 } // namespace FileTypes

@@ -45,6 +45,10 @@ const FileType &Text();
 // (letter case ignored); empty when no type fits.
 QString typeNameForFile(const QString &path);
 
+// The extension, with its dot, of the type of that name; empty for an
+// unknown name or a type without extension.
+QString extensionFor(const QString &typeName);
+
 // A QFileDialog name filter for the type of that name ("Zotra/SentenceDB
 // (*.rbd)"); "*" (every file) for an empty name, an unknown name or a type
 // without extension.

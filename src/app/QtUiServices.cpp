@@ -34,6 +34,11 @@ QString chooseFile(const FileDialogRequest &request, QFileDialog::AcceptMode mod
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A name typed without extension gets the type's, so that the file is
+    // found again by the dialogs that offer only that type.
+    const QString extension = FileTypes::extensionFor(request.typeName);
+    if (mode == QFileDialog::AcceptSave && !extension.isEmpty())
+        dialog.setDefaultSuffix(extension.mid(1));
     if (!request.suggestedName.isEmpty())
         dialog.selectFile(request.suggestedName);
     if (!request.prompt.isEmpty()) {

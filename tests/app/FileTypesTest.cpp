@@ -53,17 +53,20 @@ TEST(FileTypes, FilesAreTypedByTheFirstTypeWithTheirExtension)
 
 TEST(FileTypes, DialogFiltersOfferTheFilesOfTheType)
 {
+    // The extension is also the one a save dialog adds to a name typed without it.
     struct Case {
-        const char *typeName, *filter;
+        const char *typeName, *filter, *extension;
     };
     const Case cases[] = {
-        {"Zotra/SentenceDB", "Zotra/SentenceDB (*.rbd)"},
-        {"Zotra/schueler2", "Zotra/schueler2 (*.kvkopfnoten)"},
-        {"application/text", "application/text (*.txt)"},
-        {"application/binary", "*"},
-        {"", "*"},
-        {"zotra/schueler2", "*"}, // type names are compared exactly
+        {"Zotra/SentenceDB", "Zotra/SentenceDB (*.rbd)", ".rbd"},
+        {"Zotra/schueler2", "Zotra/schueler2 (*.kvkopfnoten)", ".kvkopfnoten"},
+        {"application/text", "application/text (*.txt)", ".txt"},
+        {"application/binary", "*", ""},
+        {"", "*", ""},
+        {"zotra/schueler2", "*", ""}, // type names are compared exactly
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(FileTypes::nameFilterFor(QString::fromUtf8(c.typeName)), QString::fromUtf8(c.filter)) << c.typeName;
+        EXPECT_EQ(FileTypes::extensionFor(QString::fromUtf8(c.typeName)), QString::fromUtf8(c.extension)) << c.typeName;
+    }
 }
