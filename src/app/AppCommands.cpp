@@ -15,6 +15,19 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+namespace {
+
+// A new conduct-grade window in front, reading the student of the document.
+void openStudentWindow(const QString &path)
+{
+    auto *window = new HeadRatingWindow;
+    window->f = path;
+    window->openDocument(window->f);
+    window->Show();
+}
+
+} // namespace
+
 void App::_ApplicationAddMenuHandlers()
 {
     class Menu &menu = Menu();
@@ -103,12 +116,8 @@ bool App::_kFileMenuSchueleroeffnen_Action()
     FileDialogRequest request;
     request.typeName = everyFile ? QString() : FileTypes::ZotraSchueler2XML().Name;
     const QString chosen = ui().chooseOpenFile(request);
-    if (chosen.isEmpty())
-        return true;
-    auto *window = new HeadRatingWindow;
-    window->f = chosen;
-    window->openDocument(window->f);
-    window->Show();
+    if (!chosen.isEmpty())
+        openStudentWindow(chosen);
     return true;
 }
 
@@ -128,10 +137,7 @@ void App::Event_OpenDocument(const QString &path)
 {
     const QString type = FileTypes::typeNameForFile(path);
     if (type == FileTypes::ZotraSchueler1XML().Name || type == FileTypes::ZotraSchueler2XML().Name) {
-        auto *window = new HeadRatingWindow;
-        window->f = path;
-        window->openDocument(window->f);
-        window->Show();
+        openStudentWindow(path);
         return;
     }
     if (type == FileTypes::VintrelDatabase().Name || type == FileTypes::VintrelNewdatabase().Name) {
