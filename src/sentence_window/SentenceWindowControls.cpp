@@ -8,38 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 
 namespace {
 
 constexpr int SmallestTabTextSize = 9;
-
-// Lets the owner of a list paint the background of each cell under its text.
-class CellBackgroundDelegate : public QStyledItemDelegate {
-public:
-    CellBackgroundDelegate(const CellBackgroundPaint &handler, QObject *parent)
-        : QStyledItemDelegate(parent), m_handler(handler)
-    {}
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        if (m_handler) {
-            painter->save();
-            const bool complete = m_handler(*painter, option.rect, index.row(), index.column());
-            painter->restore();
-            if (complete)
-                return;
-        }
-        QStyledItemDelegate::paint(painter, option, index);
-    }
-
-private:
-    // The owner's handler, read at every paint, so that it may be set after
-    // the list was made.
-    const CellBackgroundPaint &m_handler;
-};
 
 // One row stays selected: neither a click on empty space nor a Ctrl-click on
 // the selected row may take the selection away.
@@ -134,7 +108,7 @@ void TabPanel::changeEvent(QEvent *event)
 
 RowListBox::RowListBox(QWidget *parent) : QListWidget(parent)
 {
-    setItemDelegate(new CellBackgroundDelegate(cellBackgroundPaint, this));
+    setItemDelegate(new CellPaintDelegate(cellBackgroundPaint, this));
 }
 
 QString RowListBox::dragText(int row) const
@@ -190,7 +164,7 @@ QItemSelectionModel::SelectionFlags CategoryListBox::selectionCommand(const QMod
 OrientingList::OrientingList(const QStringList &headers, const QList<int> &columnPercents, QWidget *parent)
     : QTreeWidget(parent), m_columnPercents(columnPercents)
 {
-    setItemDelegate(new CellBackgroundDelegate(cellBackgroundPaint, this));
+    setItemDelegate(new CellPaintDelegate(cellBackgroundPaint, this));
     setColumnCount(int(headers.size()));
     setHeaderLabels(headers);
     setRootIsDecorated(false);

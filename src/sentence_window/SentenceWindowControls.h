@@ -1,5 +1,7 @@
 #pragma once
 
+#include "listbox/CellPaintDelegate.h"
+
 #include <QListWidget>
 #include <QPoint>
 #include <QTreeWidget>
@@ -41,10 +43,6 @@ private:
 
     QTabBar *m_tabBar = nullptr;
 };
-
-// Paints the background of a list cell before its text; returning true
-// means the cell is painted completely and its text is left out.
-using CellBackgroundPaint = std::function<bool(QPainter &painter, const QRect &cell, int row, int column)>;
 
 // A one-column list whose rows may paint their own background and be dragged
 // out of the list as text. The owner supplies both through the two handlers;

@@ -1,0 +1,584 @@
+#include "listbox/ListBox.h"
+
+#include "app/ShellFonts.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPersistentModelIndex>
+
+namespace {
+
+// Per-cell values kept in the items beside text and check state.
+constexpr int TagRole = Qt::UserRole + 1;
+constexpr int TypeRole = Qt::UserRole + 2;
+
+// The key characters of the arrow keys, as the list reports them.
+constexpr char16_t LeftArrowKey = 28;
+constexpr char16_t RightArrowKey = 29;
+constexpr char16_t UpArrowKey = 30;
+constexpr char16_t DownArrowKey = 31;
+
+const QString SystemFontName = QStringLiteral("System");
+
+int depthOf(const QTreeWidgetItem *item)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem *up = item->parent(); up; up = up->parent())
+        ++depth;
+    return depth;
+}
+
+bool isFolder(const QTreeWidgetItem *item)
+{
+    return item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+void appendInOrder(const QTreeWidgetItem *parent, QList<QTreeWidgetItem *> &rows)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        rows.append(parent->child(i));
+        appendInOrder(parent->child(i), rows);
+    }
+}
+
+} // namespace
+
+// Opens editors only in the cells made editable: Qt's editable flag is one
+// for the whole row.
+class ListBox::CellEditors : public CellPaintDelegate {
+public:
+    CellEditors(ListBox *list) : CellPaintDelegate(list->m_backgroundHandler, list->m_textHandler, list), m_list(list)
+    {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QTreeWidgetItem *item = m_list->itemFromIndex(index);
+        if (!item || m_list->CellType(m_list->rowOfItem(item), index.column()) != TypeEditable)
+            return nullptr;
+        return CellPaintDelegate::createEditor(parent, option, index);
+    }
+
+private:
+    ListBox *m_list;
+};
+
+ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
+{
+    m_backgroundHandler = [this](QPainter &painter, const QRect &cell, int row, int column) {
+        painter.translate(cell.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), cell.size()), Qt::IntersectClip);
+        return CellBackgroundPaint(painter, cell.size(), row, column);
+    };
+    m_textHandler = [this](QStyleOptionViewItem &text, int row, int column) { CellTextPaint(text, row, column); };
+    m_delegate = new CellEditors(this);
+    setItemDelegate(m_delegate);
+
+    setUniformRowHeights(true);
+    setAnimated(false);
+    // Rows open and close as the owner says (a double-click is its event),
+    // and editing starts only in cells made editable.
+    setExpandsOnDoubleClick(false);
+    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+
+    const auto forgetRows = [this] { m_rowsValid = false; };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, forgetRows);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, forgetRows);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, forgetRows);
+    connect(model(), &QAbstractItemModel::modelReset, this, forgetRows);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, forgetRows);
+
+    connect(this, &QTreeWidget::itemExpanded, this, &ListBox::rowExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::rowCollapsed);
+    connect(this, &QTreeWidget::itemChanged, this, &ListBox::userChangedItem);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (HeaderPressed)
+            HeaderPressed(column);
+    });
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
+        const QModelIndex edited = currentIndex();
+        if (CellAction && edited.isValid())
+            CellAction(rowOfItem(itemFromIndex(edited)), edited.column());
+    });
+}
+
+// --- Rows ---
+
+const QList<QTreeWidgetItem *> &ListBox::rows() const
+{
+    if (!m_rowsValid) {
+        m_rows.clear();
+        m_rowOfItem.clear();
+        appendInOrder(invisibleRootItem(), m_rows);
+        for (qint64 row = 0; row < m_rows.size(); ++row)
+            m_rowOfItem.insert(m_rows.at(row), row);
+        m_rowsValid = true;
+    }
+    return m_rows;
+}
+
+QTreeWidgetItem *ListBox::itemAtRow(qint64 row) const
+{
+    const QList<QTreeWidgetItem *> &all = rows();
+    return row >= 0 && row < all.size() ? all.at(row) : nullptr;
+}
+
+qint64 ListBox::rowOfItem(const QTreeWidgetItem *item) const
+{
+    rows();
+    return m_rowOfItem.value(item, -1);
+}
+
+qint64 ListBox::ListCount() const
+{
+    return rows().size();
+}
+
+qint64 ListBox::ListIndex() const
+{
+    const QTreeWidgetItem *item = currentItem();
+    return item ? rowOfItem(item) : -1;
+}
+
+void ListBox::setListIndex(qint64 row)
+{
+    QTreeWidgetItem *item = itemAtRow(row);
+    setCurrentItem(item);
+    if (!item)
+        clearSelection();
+}
+
+void ListBox::addItem(QTreeWidgetItem *item)
+{
+    byCode([&] {
+        if (m_expanding)
+            m_expanding->addChild(item);
+        else
+            addTopLevelItem(item);
+    });
+    m_lastIndex = rowOfItem(item);
+}
+
+void ListBox::AddRow(const QString &text)
+{
+    auto *item = new QTreeWidgetItem({text});
+    item->setFlags(item->flags() | Qt::ItemNeverHasChildren);
+    addItem(item);
+}
+
+void ListBox::AddFolder(const QString &text)
+{
+    auto *item = new QTreeWidgetItem({text});
+    // Shows its disclosure mark while it has no children, so it can be
+    // opened to get them.
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    addItem(item);
+}
+
+void ListBox::RemoveRow(qint64 row)
+{
+    byCode([&] { delete itemAtRow(row); });
+}
+
+void ListBox::DeleteAllRows()
+{
+    byCode([&] { clear(); });
+}
+
+bool ListBox::RowIsFolder(qint64 row) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    return item && isFolder(item);
+}
+
+int ListBox::RowDepth(qint64 row) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    return item ? depthOf(item) : 0;
+}
+
+bool ListBox::Expanded(qint64 row) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    return item && item->isExpanded();
+}
+
+void ListBox::setExpanded(qint64 row, bool expanded)
+{
+    QTreeWidgetItem *item = itemAtRow(row);
+    if (item && isFolder(item))
+        item->setExpanded(expanded);
+}
+
+void ListBox::rowExpanded(QTreeWidgetItem *item)
+{
+    if (!ExpandRow || !isFolder(item))
+        return;
+    QTreeWidgetItem *outer = m_expanding;
+    m_expanding = item;
+    ExpandRow(rowOfItem(item));
+    m_expanding = outer;
+}
+
+void ListBox::rowCollapsed(QTreeWidgetItem *item)
+{
+    byCode([&] { qDeleteAll(item->takeChildren()); });
+}
+
+bool ListBox::Selected(qint64 row) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    return item && item->isSelected();
+}
+
+void ListBox::setSelected(qint64 row, bool selected)
+{
+    if (QTreeWidgetItem *item = itemAtRow(row))
+        item->setSelected(selected);
+}
+
+// --- Cells ---
+
+template <typename Change> void ListBox::byCode(Change change)
+{
+    ++m_codeChanges;
+    change();
+    --m_codeChanges;
+}
+
+QString ListBox::Cell(qint64 row, int column) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    return item ? item->text(column) : QString();
+}
+
+void ListBox::setCell(qint64 row, int column, const QString &text)
+{
+    if (QTreeWidgetItem *item = itemAtRow(row))
+        byCode([&] { item->setText(column, text); });
+}
+
+QVariant ListBox::CellTag(qint64 row, int column) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    return item ? item->data(column, TagRole) : QVariant();
+}
+
+void ListBox::setCellTag(qint64 row, int column, const QVariant &tag)
+{
+    if (QTreeWidgetItem *item = itemAtRow(row))
+        byCode([&] { item->setData(column, TagRole, tag); });
+}
+
+ListBox::Type ListBox::CellType(qint64 row, int column) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    return item ? Type(item->data(column, TypeRole).toInt()) : TypeDefault;
+}
+
+void ListBox::setCellType(qint64 row, int column, Type type)
+{
+    QTreeWidgetItem *item = itemAtRow(row);
+    if (!item)
+        return;
+    byCode([&] {
+        item->setData(column, TypeRole, int(type));
+        // Qt's flags are per row; edit() and the check state keep the
+        // other cells of the row as they are.
+        if (type == TypeEditable)
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+        if (type == TypeCheckbox) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            if (!item->data(column, Qt::CheckStateRole).isValid())
+                item->setCheckState(column, Qt::Unchecked);
+        } else {
+            item->setData(column, Qt::CheckStateRole, QVariant());
+        }
+    });
+}
+
+bool ListBox::CellCheck(qint64 row, int column) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    return item && item->checkState(column) == Qt::Checked;
+}
+
+void ListBox::setCellCheck(qint64 row, int column, bool checked)
+{
+    if (QTreeWidgetItem *item = itemAtRow(row))
+        byCode([&] { item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked); });
+}
+
+QRect ListBox::cellRect(qint64 row, int column) const
+{
+    const QTreeWidgetItem *item = itemAtRow(row);
+    if (!item)
+        return QRect();
+    const QRect rowRect = visualItemRect(item);
+    return QRect(header()->sectionViewportPosition(column), rowRect.y(), header()->sectionSize(column),
+                 rowRect.height());
+}
+
+void ListBox::InvalidateCell(qint64 row, int column)
+{
+    viewport()->update(cellRect(row, column));
+}
+
+void ListBox::userChangedItem(QTreeWidgetItem *item, int column)
+{
+    if (m_codeChanges > 0 || !item)
+        return;
+    const qint64 row = rowOfItem(item);
+    if (CellType(row, column) == TypeCheckbox && CellAction)
+        CellAction(row, column);
+}
+
+// --- Whole list ---
+
+void ListBox::setHeading(const QString &headings)
+{
+    const QStringList titles = headings.split(QLatin1Char('\t'));
+    if (columnCount() < titles.size())
+        setColumnCount(int(titles.size()));
+    setHeaderLabels(titles);
+}
+
+void ListBox::setTextFont(const QString &name)
+{
+    QFont listFont = font();
+    listFont.setFamily(name == SystemFontName ? ShellFonts::systemFont().family() : name);
+    setFont(listFont);
+    doItemsLayout();
+}
+
+void ListBox::setTextSize(double size)
+{
+    QFont listFont = font();
+    listFont.setPixelSize(qMax(1, int(size)));
+    setFont(listFont);
+    doItemsLayout();
+}
+
+// --- Painting ---
+
+bool ListBox::CellBackgroundPaint(QPainter &, const QSize &, qint64, int)
+{
+    return false;
+}
+
+void ListBox::CellTextPaint(QStyleOptionViewItem &, qint64, int) {}
+
+void ListBox::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QTreeWidgetItem *item = itemFromIndex(index);
+    const qint64 row = rowOfItem(item);
+    const QHeaderView *head = header();
+    const int indent = (depthOf(item) + (rootIsDecorated() ? 1 : 0)) * indentation();
+    for (int visual = 0; visual < head->count(); ++visual) {
+        const int column = head->logicalIndex(visual);
+        if (head->isSectionHidden(column))
+            continue;
+        const QRect cell(head->sectionViewportPosition(column), option.rect.y(), head->sectionSize(column),
+                         option.rect.height());
+        const QModelIndex cellIndex = index.siblingAtColumn(column);
+        QStyleOptionViewItem text = option;
+        text.rect = cell;
+        text.state.setFlag(QStyle::State_Selected, selectionModel()->isSelected(cellIndex));
+        text.state.setFlag(QStyle::State_HasFocus, false);
+
+        const bool complete = m_delegate->paintBackground(painter, cell, int(row), column);
+        if (column == 0 && indent > 0) {
+            text.rect.setLeft(cell.left() + indent);
+            if (rootIsDecorated() && isFolder(item))
+                drawBranches(painter,
+                             QRect(cell.left() + indent - indentation(), cell.top(), indentation(), cell.height()),
+                             index);
+        }
+        m_delegate->paintText(painter, text, cellIndex, int(row), complete);
+    }
+}
+
+void ListBox::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    // Only the disclosure mark: the background under it is the cell's.
+    const QTreeWidgetItem *item = itemFromIndex(index);
+    if (!item || !isFolder(item))
+        return;
+    QStyleOption mark;
+    mark.initFrom(this);
+    mark.rect = rect;
+    mark.state = QStyle::State_Item | QStyle::State_Children;
+    mark.state.setFlag(QStyle::State_Open, item->isExpanded());
+    mark.state.setFlag(QStyle::State_Enabled, isEnabled());
+    style()->drawPrimitive(QStyle::PE_IndicatorBranch, &mark, painter, this);
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    // The look of selected rows follows the window's activation and the
+    // list's enabled state.
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange)
+        viewport()->update();
+}
+
+// --- Mouse and keys ---
+
+bool ListBox::CellClick(qint64, int, int, int)
+{
+    return false;
+}
+
+bool ListBox::cellClickAt(const QPoint &pos)
+{
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return false;
+    const qint64 row = rowOfItem(itemFromIndex(index));
+    const QRect cell = cellRect(row, index.column());
+    return CellClick(row, index.column(), pos.x() - cell.x(), pos.y() - cell.y());
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressRow = -1;
+    m_pressTaken = event->button() == Qt::LeftButton && cellClickAt(event->position().toPoint());
+    if (m_pressTaken) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        m_pressPos = event->position().toPoint();
+        m_pressRow = rowOfItem(itemAt(m_pressPos));
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressTaken)
+        return;
+    // A row is dragged by hand rather than by Qt's item drag, which would
+    // carry the selected rows instead of the one pressed.
+    if (!DragRow || m_pressRow < 0 || !(event->buttons() & Qt::LeftButton) || state() == EditingState) {
+        QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const qint64 row = m_pressRow;
+    m_pressRow = -1;
+    const std::optional<DragItem> item = rowDrag(row);
+    if (!item)
+        return;
+    auto *mime = new QMimeData;
+    mime->setText(item->text);
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    QGuiApplication::setOverrideCursor(QCursor(item->cursor));
+    drag->exec(Qt::CopyAction);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+std::optional<ListBox::DragItem> ListBox::rowDrag(qint64 row) const
+{
+    DragItem item;
+    if (!DragRow || !DragRow(item, row))
+        return std::nullopt;
+    return item;
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressRow = -1;
+    if (m_pressTaken) {
+        m_pressTaken = false;
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second click of a double-click on a cell that takes clicks is one
+    // more click on that cell and nothing else.
+    m_pressTaken = event->button() == Qt::LeftButton && cellClickAt(event->position().toPoint());
+    if (m_pressTaken) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && DoubleClick)
+        DoubleClick();
+}
+
+QString ListBox::keyText(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return QString(QChar(LeftArrowKey));
+    case Qt::Key_Right:
+        return QString(QChar(RightArrowKey));
+    case Qt::Key_Up:
+        return QString(QChar(UpArrowKey));
+    case Qt::Key_Down:
+        return QString(QChar(DownArrowKey));
+    default:
+        return event->text();
+    }
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString key = keyText(event);
+    if (!key.isEmpty() && KeyDown && KeyDown(key)) {
+        event->accept();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_Asterisk:
+        // Rows open and close only as the owner says.
+        event->accept();
+        return;
+    default:
+        QTreeWidget::keyPressEvent(event);
+    }
+}
+
+void ListBox::keyboardSearch(const QString &)
+{
+    // Typing never moves the selection: digits and letters are the owner's
+    // (a digit rates the selected rows).
+}
+
+// --- Editing ---
+
+bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (!QTreeWidget::edit(index, trigger, event))
+        return false;
+    if (auto *editor = qobject_cast<QLineEdit *>(indexWidget(index))) {
+        const QPersistentModelIndex cell(index);
+        connect(editor, &QLineEdit::textEdited, this, [this, cell, editor] {
+            if (!cell.isValid())
+                return;
+            QTreeWidgetItem *edited = itemFromIndex(cell);
+            byCode([&] { edited->setText(cell.column(), editor->text()); });
+            if (CellTextChange)
+                CellTextChange(rowOfItem(edited), cell.column());
+        });
+    }
+    return true;
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "listbox/CellPaintDelegate.h"
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QTreeWidget>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+// The program's multi-column list with rows in levels. Rows are numbered as
+// they are shown, from the top, whatever their level. A folder row has no
+// rows below it while it is collapsed: expanding it asks the owner to add
+// them (ExpandRow, run inside the call that expands), and every row added
+// meanwhile becomes a child of the expanding row; collapsing it deletes them.
+//
+// Each cell has a text, a tag (any value, kept as long as the row lives), a
+// type and a check state. Cells are painted background first, then text;
+// where the background handler reports the background complete, the list
+// paints no selection of its own. Changes made by code raise no events.
+//
+// Subclasses take part through the virtual Cell... operations; the owning
+// window through the handler members, each left empty when not handled.
+class ListBox : public QTreeWidget {
+    Q_OBJECT
+public:
+    enum Type { TypeDefault, TypeEditable, TypeCheckbox };
+
+    explicit ListBox(QWidget *parent = nullptr);
+
+    // --- Rows ---
+    qint64 ListCount() const;
+    // The row added last by AddRow or AddFolder, -1 before the first.
+    qint64 LastIndex() const { return m_lastIndex; }
+    // The current row, -1 when there is none.
+    qint64 ListIndex() const;
+    void setListIndex(qint64 row);
+    // Add a plain row or a collapsed folder row with `text` in column 0: at
+    // the end of the list, or, while a row expands, as that row's last child.
+    void AddRow(const QString &text);
+    void AddFolder(const QString &text);
+    void RemoveRow(qint64 row);
+    void DeleteAllRows();
+    bool RowIsFolder(qint64 row) const;
+    // 0 for a row at the top level, 1 for its children, and so on.
+    int RowDepth(qint64 row) const;
+    bool Expanded(qint64 row) const;
+    void setExpanded(qint64 row, bool expanded);
+    bool Selected(qint64 row) const;
+    void setSelected(qint64 row, bool selected);
+
+    // --- Cells ---
+    QString Cell(qint64 row, int column) const;
+    void setCell(qint64 row, int column, const QString &text);
+    QVariant CellTag(qint64 row, int column) const;
+    void setCellTag(qint64 row, int column, const QVariant &tag);
+    Type CellType(qint64 row, int column) const;
+    void setCellType(qint64 row, int column, Type type);
+    bool CellCheck(qint64 row, int column) const;
+    void setCellCheck(qint64 row, int column, bool checked);
+    // Repaints that one cell.
+    void InvalidateCell(qint64 row, int column);
+    // The cell's place in the viewport, column 0 including its indentation.
+    QRect cellRect(qint64 row, int column) const;
+
+    // --- Whole list ---
+    // All headings at once, separated by tabs.
+    void setHeading(const QString &headings);
+    // "System" is the system font; the size is in pixels.
+    void setTextFont(const QString &name);
+    void setTextSize(double size);
+
+    // --- Events for the owning window ---
+    std::function<void(qint64 row)> ExpandRow;
+    std::function<void()> DoubleClick;
+    // True when the click is handled.
+    std::function<bool(int column)> HeaderPressed;
+    // The teacher changed the text of an editable cell, at every keystroke.
+    std::function<void(qint64 row, int column)> CellTextChange;
+    // The teacher clicked a check box, or finished editing a text cell.
+    std::function<void(qint64 row, int column)> CellAction;
+    // A key, as one character; the arrow keys left, right, up and down are
+    // characters 28 to 31. True keeps the key from the list.
+    std::function<bool(const QString &key)> KeyDown;
+    // A row is dragged out of the list: set the text it carries (and the
+    // pointer shown meanwhile) and return true to let the drag start.
+    struct DragItem {
+        QString text;
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+    };
+    std::function<bool(DragItem &drag, qint64 row)> DragRow;
+    // What a drag starting on `row` carries; nothing when the row is not
+    // dragged.
+    std::optional<DragItem> rowDrag(qint64 row) const;
+
+    // The key character the list reports for a key event.
+    static QString keyText(const QKeyEvent *event);
+
+protected:
+    // Paints the background of a cell; `g` has its origin at the cell's
+    // top-left corner and is clipped to `size`. True: complete, no
+    // selection highlight of the list's own.
+    virtual bool CellBackgroundPaint(QPainter &g, const QSize &size, qint64 row, int column);
+    // Sets the style of a cell's text before the list draws it.
+    virtual void CellTextPaint(QStyleOptionViewItem &text, qint64 row, int column);
+    // A click at (x, y) from the cell's top-left corner. True: handled, the
+    // list does nothing more with it (the selection stays as it is).
+    virtual bool CellClick(qint64 row, int column, int x, int y);
+
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void keyboardSearch(const QString &search) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    class CellEditors;
+
+    QTreeWidgetItem *itemAtRow(qint64 row) const;
+    qint64 rowOfItem(const QTreeWidgetItem *item) const;
+    const QList<QTreeWidgetItem *> &rows() const;
+    void addItem(QTreeWidgetItem *item);
+    bool cellClickAt(const QPoint &pos);
+    void rowExpanded(QTreeWidgetItem *item);
+    void rowCollapsed(QTreeWidgetItem *item);
+    void userChangedItem(QTreeWidgetItem *item, int column);
+    // Runs a change made by code without raising the teacher's events.
+    template <typename Change> void byCode(Change change);
+
+    ::CellBackgroundPaint m_backgroundHandler;
+    ::CellTextPaint m_textHandler;
+    CellEditors *m_delegate = nullptr;
+
+    mutable QList<QTreeWidgetItem *> m_rows;
+    mutable QHash<const QTreeWidgetItem *, qint64> m_rowOfItem;
+    mutable bool m_rowsValid = false;
+    qint64 m_lastIndex = -1;
+    QTreeWidgetItem *m_expanding = nullptr;
+    int m_codeChanges = 0;
+    // A press the list handled itself (a cell took it): its release and
+    // moves do nothing more.
+    bool m_pressTaken = false;
+    QPoint m_pressPos;
+    qint64 m_pressRow = -1;
+};

@@ -1,0 +1,264 @@
+// The list layer: rows numbered as shown across levels, expansion that runs
+// the owner's handler inside the expanding call, cell values, and the
+// teacher's events (never raised by changes made by code).
+#include "listbox/ListBox.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A list of three top-level folders "A", "B", "C". Expanding a folder adds
+// two rows below it: "<name>1" (a folder) and "<name>2" (a plain row).
+class ListBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list.setHeading(QStringLiteral("Kriterium\t\tW\tBewertung\tÜ"));
+        list.resize(600, 300);
+        list.ExpandRow = [this](qint64 row) {
+            expanded.append(row);
+            const QString name = list.Cell(row, 0);
+            list.AddFolder(name + QLatin1Char('1'));
+            list.AddRow(name + QLatin1Char('2'));
+        };
+        for (const char *name : {"A", "B", "C"})
+            list.AddFolder(QString::fromLatin1(name));
+    }
+
+    QStringList column0() const
+    {
+        QStringList texts;
+        for (qint64 row = 0; row < list.ListCount(); ++row)
+            texts.append(list.Cell(row, 0));
+        return texts;
+    }
+
+    void show()
+    {
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    QPoint cellCentre(qint64 row, int column) const { return list.cellRect(row, column).center(); }
+
+    // A double-click as the teacher makes it: QTest's own sends no first
+    // click.
+    void doubleClick(qint64 row, int column)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(row, column));
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cellCentre(row, column));
+    }
+
+    ListBox list;
+    QList<qint64> expanded;
+};
+
+TEST_F(ListBoxTest, ExpandingAddsTheHandlersRowsAsChildrenBeforeTheCallReturns)
+{
+    list.setExpanded(1, true);
+    EXPECT_EQ(expanded, QList<qint64>{1});
+    EXPECT_EQ(column0(), (QStringList{"A", "B", "B1", "B2", "C"}));
+    EXPECT_EQ(list.LastIndex(), 3);
+    EXPECT_TRUE(list.Expanded(1));
+    EXPECT_EQ(list.RowDepth(2), 1);
+    EXPECT_TRUE(list.RowIsFolder(2));
+    EXPECT_FALSE(list.RowIsFolder(3));
+
+    // From the last row to the first, the rows still to be opened keep their
+    // numbers; a child folder opens a level deeper.
+    list.setExpanded(4, true);
+    list.setExpanded(2, true);
+    list.setExpanded(0, true);
+    EXPECT_EQ(column0(), (QStringList{"A", "A1", "A2", "B", "B1", "B11", "B12", "B2", "C", "C1", "C2"}));
+    EXPECT_EQ(list.RowDepth(5), 2);
+    EXPECT_EQ(list.LastIndex(), 2);
+}
+
+TEST_F(ListBoxTest, CollapsingDeletesEveryRowBelowAndExpandingBuildsThemAnew)
+{
+    list.setExpanded(1, true);
+    list.setExpanded(2, true);
+    auto tag = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = tag;
+    list.setCellTag(3, 3, QVariant::fromValue(tag));
+    tag.reset();
+    ASSERT_FALSE(watch.expired());
+
+    list.setExpanded(1, false);
+    EXPECT_EQ(column0(), (QStringList{"A", "B", "C"}));
+    EXPECT_FALSE(list.Expanded(1));
+    EXPECT_TRUE(watch.expired()) << "a removed row releases its tags";
+
+    list.setExpanded(1, true);
+    EXPECT_EQ(column0(), (QStringList{"A", "B", "B1", "B2", "C"}));
+    EXPECT_FALSE(list.Expanded(2)) << "rebuilt rows start collapsed";
+    EXPECT_EQ(expanded, (QList<qint64>{1, 2, 1}));
+}
+
+TEST_F(ListBoxTest, PlainRowsDoNotExpand)
+{
+    list.setExpanded(1, true);
+    list.setExpanded(3, true);
+    EXPECT_FALSE(list.Expanded(3));
+    EXPECT_EQ(expanded, QList<qint64>{1});
+}
+
+TEST_F(ListBoxTest, AClickOnTheDisclosureMarkExpandsThroughTheHandler)
+{
+    show();
+    const QRect cell = list.cellRect(1, 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + list.indentation() / 2, cell.center().y()));
+    EXPECT_EQ(expanded, QList<qint64>{1});
+    EXPECT_EQ(column0(), (QStringList{"A", "B", "B1", "B2", "C"}));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + list.indentation() / 2, cell.center().y()));
+    EXPECT_EQ(column0(), (QStringList{"A", "B", "C"}));
+}
+
+TEST_F(ListBoxTest, RowsAddedOutsideAnExpansionGoToTheEndAtTheTopLevel)
+{
+    list.setExpanded(0, true);
+    list.AddRow(QStringLiteral("D"));
+    EXPECT_EQ(list.LastIndex(), 5);
+    EXPECT_EQ(list.RowDepth(5), 0);
+    list.RemoveRow(1);
+    EXPECT_EQ(column0(), (QStringList{"A", "A2", "B", "C", "D"}));
+    list.DeleteAllRows();
+    EXPECT_EQ(list.ListCount(), 0);
+}
+
+TEST_F(ListBoxTest, HeadingsComeFromOneTabSeparatedText)
+{
+    ASSERT_EQ(list.columnCount(), 5);
+    const QStringList expected = {"Kriterium", "", "W", "Bewertung", "Ü"};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(list.headerItem()->text(column), expected.at(column));
+
+    show();
+    QList<int> pressed;
+    list.HeaderPressed = [&](int column) {
+        pressed.append(column);
+        return true;
+    };
+    const QHeaderView *header = list.header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    EXPECT_EQ(pressed, QList<int>{2});
+}
+
+TEST_F(ListBoxTest, CodeChangesRaiseNoEventsAndTheTeachersDo)
+{
+    show();
+    list.setExpanded(0, true);
+    QList<QPair<qint64, int>> textChanges;
+    QList<QPair<qint64, int>> actions;
+    list.CellTextChange = [&](qint64 row, int column) { textChanges.append({row, column}); };
+    list.CellAction = [&](qint64 row, int column) { actions.append({row, column}); };
+
+    // Rows built by code: texts, types, checks, tags.
+    list.setCellType(2, 2, ListBox::TypeEditable);
+    list.setCell(2, 2, QStringLiteral("1,5"));
+    list.setCellType(2, 4, ListBox::TypeCheckbox);
+    list.setCellCheck(2, 4, true);
+    list.setCellTag(2, 3, 42);
+    EXPECT_TRUE(textChanges.isEmpty());
+    EXPECT_TRUE(actions.isEmpty());
+    EXPECT_EQ(list.CellType(2, 2), ListBox::TypeEditable);
+    EXPECT_EQ(list.CellType(2, 0), ListBox::TypeDefault);
+    EXPECT_TRUE(list.CellCheck(2, 4));
+    EXPECT_EQ(list.CellTag(2, 3).toInt(), 42);
+
+    // The teacher clicks the check box.
+    const QRect box = list.cellRect(2, 4);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(box.left() + 8, box.center().y()));
+    EXPECT_FALSE(list.CellCheck(2, 4));
+    EXPECT_EQ(actions, (QList<QPair<qint64, int>>{{2, 4}}));
+
+    // The teacher types into the editable cell: each keystroke is reported
+    // with the cell's text as it stands.
+    QStringList seen;
+    list.CellTextChange = [&](qint64 row, int column) {
+        textChanges.append({row, column});
+        seen.append(list.Cell(row, column));
+    };
+    doubleClick(2, 2);
+    auto *editor = list.viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("0,5"));
+    EXPECT_EQ(seen, (QStringList{"0", "0,", "0,5"}));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // Return ends the edit by a posted call
+    EXPECT_EQ(list.Cell(2, 2), QStringLiteral("0,5"));
+    EXPECT_EQ(actions.last(), (QPair<qint64, int>{2, 2})) << "the end of editing is a cell action";
+}
+
+TEST_F(ListBoxTest, OnlyEditableCellsOpenAnEditor)
+{
+    show();
+    list.setExpanded(0, true);
+    list.setCellType(2, 2, ListBox::TypeEditable);
+    doubleClick(2, 0);
+    EXPECT_EQ(list.viewport()->findChild<QLineEdit *>(), nullptr);
+}
+
+TEST_F(ListBoxTest, KeysGoToTheOwnerAndOnlyTheOwnerOpensRows)
+{
+    show();
+    QStringList keys;
+    list.KeyDown = [&](const QString &key) {
+        keys.append(key);
+        return false;
+    };
+    list.setListIndex(1);
+    list.setSelected(1, true);
+    QTest::keyClick(&list, Qt::Key_3);
+    QTest::keyClick(&list, Qt::Key_Right);
+    QTest::keyClick(&list, Qt::Key_Left);
+    QTest::keyClick(&list, Qt::Key_C);
+    EXPECT_EQ(keys, (QStringList{"3", QString(QChar(29)), QString(QChar(28)), "c"}));
+    EXPECT_FALSE(list.Expanded(1)) << "the right arrow opens nothing by itself";
+    EXPECT_EQ(list.ListIndex(), 1) << "typing does not search the rows";
+    EXPECT_TRUE(list.Selected(1));
+
+    // A key the owner handles never reaches the list: Down moves nothing.
+    list.KeyDown = [](const QString &) { return true; };
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST_F(ListBoxTest, ADoubleClickIsTheOwnersEventAndOpensNothingByItself)
+{
+    show();
+    int doubleClicks = 0;
+    list.DoubleClick = [&] { ++doubleClicks; };
+    doubleClick(1, 0);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_FALSE(list.Expanded(1));
+    EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST_F(ListBoxTest, ARowIsDraggedOnlyWhenTheOwnerSaysWhatItCarries)
+{
+    EXPECT_FALSE(list.rowDrag(1).has_value());
+    list.DragRow = [this](ListBox::DragItem &drag, qint64 row) {
+        drag.text = list.Cell(row, 0);
+        drag.cursor = Qt::ClosedHandCursor;
+        return row != 0;
+    };
+    ASSERT_TRUE(list.rowDrag(1).has_value());
+    EXPECT_EQ(list.rowDrag(1)->text, QStringLiteral("B"));
+    EXPECT_EQ(list.rowDrag(1)->cursor, Qt::ClosedHandCursor);
+    EXPECT_FALSE(list.rowDrag(0).has_value());
+}
+
+} // namespace
