@@ -1,0 +1,94 @@
+#include "listbox/RatingCell.h"
+
+#include "app/ShellFonts.h"
+#include "conduct/Schueler.h"
+#include "listbox/CellDrawing.h"
+#include "listbox/ListboxTexts.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor NotRatedFill(204, 204, 204);
+const QColor RatedFill(0, 255, 0);
+const QColor OpenFill(223, 255, 223);
+const QColor Outline(136, 136, 136);
+const QColor RatedLabel(255, 255, 255);
+const QColor RatingLabel(51, 51, 51);
+constexpr int LabelTextSize = 11;
+constexpr int Inset = 3;
+constexpr int FreeWidth = 9;
+constexpr int Segments = 6;
+constexpr int Arc = 5;
+constexpr double Baseline = 13;
+constexpr double HighestRating = 5;
+
+QString labelOf(qint64 segment)
+{
+    return segment >= 1 ? ListboxTexts::RatingLabels.section(QLatin1Char(','), int(segment - 1), int(segment - 1))
+                        : QString();
+}
+
+// Fill, outline and label of segment i, each in its colour.
+void drawSegment(QPainter &g, qint64 i, qint64 s, int height, const QColor &fill, const QColor &label)
+{
+    CellDrawing::fillRect(g, fill, int(Inset + 1 + i * s), Inset + 1, int(s - 2), height - 2 * (Inset + 1));
+    CellDrawing::drawRoundRect(g, Outline, int(Inset + i * s), Inset, int(s), height - 2 * Inset, Arc, Arc);
+    if (i < 1)
+        return;
+    const QString text = labelOf(i);
+    CellDrawing::drawString(g, label, text, Inset + i * s + (s - CellDrawing::stringWidth(g, text)) / 2, Baseline);
+}
+
+} // namespace
+
+RatingCell::RatingCell(qint64 rating, const QString &mainCat, const QString &subCat, const QString &sgn,
+                       Schueler *notifyThis, CustomCellListbox *ownerListBox)
+    : rating(double(rating)), pMainCat(mainCat), pSubCat(subCat), pSGN(sgn), pNotifyThis(notifyThis),
+      pOwnerListBox(ownerListBox)
+{}
+
+bool RatingCell::cellClick(int x, int)
+{
+    qint64 t = x - Inset;
+    // Before the first paint there is no segment width to divide by.
+    if (pSegmentWidth != 0)
+        t /= pSegmentWidth;
+    setRating(double(t));
+    return true;
+}
+
+void RatingCell::setRating(double x)
+{
+    x = qBound(0.0, x, HighestRating);
+    rating = x;
+    if (pNotifyThis)
+        pNotifyThis->setRating(pMainCat, pSubCat, pSGN, x);
+}
+
+qint64 RatingCell::compareValue() const
+{
+    return qint64(rating);
+}
+
+void RatingCell::cellPaint(QPainter &g, const QSize &size, qint64)
+{
+    g.setFont(ShellFonts::systemFont(LabelTextSize));
+    const qint64 s = qint64((size.width() - FreeWidth) / double(Segments));
+    pSegmentWidth = s;
+    const int height = size.height();
+
+    drawSegment(g, 0, s, height, NotRatedFill, QColor());
+    if (rating > 0) {
+        for (qint64 i = 1; i <= rating; ++i)
+            drawSegment(g, i, s, height, RatedFill, RatedLabel);
+        // The label of the rating itself shows dark over its white copy.
+        const QString text = labelOf(qint64(rating));
+        CellDrawing::drawString(g, RatingLabel, text, Inset + s * rating + (s - CellDrawing::stringWidth(g, text)) / 2,
+                                Baseline);
+    }
+    if (rating < HighestRating) {
+        for (qint64 i = qint64(rating + 1); i <= Segments - 1; ++i)
+            drawSegment(g, i, s, height, OpenFill, Outline);
+    }
+}
