@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QUrl>
 
 namespace {
@@ -108,4 +109,10 @@ void QtUiServices::showFirstLaunchChooser()
 {
     FirstLaunchChooser chooser;
     chooser.exec();
+}
+
+bool QtUiServices::showPrintDialog(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
 }

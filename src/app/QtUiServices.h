@@ -14,4 +14,5 @@ public:
     void beep() override;
     void openUrl(const QString &url) override;
     void showFirstLaunchChooser() override;
+    bool showPrintDialog(QPrinter &printer) override;
 };

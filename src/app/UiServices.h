@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
+class QPrinter;
 class QWidget;
 
 // A three-button question: the action button answers 1, the alternate 0, the
@@ -49,4 +51,12 @@ public:
     // Returns when the chooser has closed. Services that cannot ask anyone
     // leave the preferences as they are, as a chooser closed untouched would.
     virtual void showFirstLaunchChooser() {}
+    // The printer dialog for `printer`, attached to no window. True when the
+    // user confirmed it; the printer is then set up as chosen (a printer of
+    // the system, or a PDF file). Services that cannot ask anyone cancel.
+    virtual bool showPrintDialog(QPrinter &printer)
+    {
+        Q_UNUSED(printer);
+        return false;
+    }
 };

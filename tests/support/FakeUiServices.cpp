@@ -53,3 +53,9 @@ void FakeUiServices::showFirstLaunchChooser()
     if (firstLaunchChooserAnswer)
         firstLaunchChooserAnswer();
 }
+
+bool FakeUiServices::showPrintDialog(QPrinter &printer)
+{
+    ++printDialogs;
+    return printDialogAnswer ? printDialogAnswer(printer) : false;
+}

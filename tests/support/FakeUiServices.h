@@ -42,6 +42,11 @@ public:
     // Runs while an open dialog is up, before its scripted answer is given:
     // lets a test look at the program's state at that moment.
     std::function<void(const FileDialogRequest &)> whileOpenFileDialog;
+    // Plays the user's part in the printer dialog: sets the printer up (for
+    // example to a PDF file) and answers whether the dialog was confirmed.
+    // Without it the dialog is cancelled.
+    std::function<bool(QPrinter &)> printDialogAnswer;
+    int printDialogs = 0;
 
     void msgBox(const QString &text) override;
     void showOKDialog(const QString &header, const QString &text, const QString &caption) override;
@@ -52,4 +57,5 @@ public:
     void beep() override;
     void openUrl(const QString &url) override;
     void showFirstLaunchChooser() override;
+    bool showPrintDialog(QPrinter &printer) override;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "printing/Graphics.h"
+
+#include <QFont>
+
+class QPainter;
+
+// Graphics on a QPainter whose transformation makes one unit of the drawing
+// one point on a printed page or one pixel on a control. Text takes the
+// painter's font face at the moment of construction, in the size and boldness
+// of the Graphics state. On a printer, nextPage() starts the printer's next
+// page; elsewhere it does nothing.
+class PainterGraphics : public Graphics {
+public:
+    explicit PainterGraphics(QPainter &painter);
+
+    void drawString(const QString &text, double x, double y) override;
+    double stringWidth(const QString &text) const override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawRect(double x, double y, double width, double height) override;
+    void drawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
+    void fillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
+    void nextPage() override;
+
+private:
+    QFont currentFont() const;
+    void useOutlinePen();
+
+    QPainter &m_painter;
+    QFont m_face;
+};
