@@ -24,6 +24,8 @@ constexpr char16_t RightArrowKey = 29;
 constexpr char16_t UpArrowKey = 30;
 constexpr char16_t DownArrowKey = 31;
 
+constexpr int RowPadding = 2;
+
 const QString SystemFontName = QStringLiteral("System");
 
 int depthOf(const QTreeWidgetItem *item)
@@ -62,6 +64,15 @@ public:
         if (!item || m_list->CellType(m_list->rowOfItem(item), index.column()) != TypeEditable)
             return nullptr;
         return CellPaintDelegate::createEditor(parent, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // Rows leave two pixels above and below the text, as the platform's
+        // list does; the self-drawing cells are laid out for that height.
+        QSize size = CellPaintDelegate::sizeHint(option, index);
+        size.setHeight(qMax(size.height(), QFontMetrics(option.font).height() + 2 * RowPadding));
+        return size;
     }
 
 private:
