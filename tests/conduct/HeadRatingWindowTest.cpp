@@ -4,6 +4,8 @@
 
 #include "app/ExtendedEditField.h"
 #include "app/Menu.h"
+#include "conduct/Schueler.h"
+#include "sentence_window/SentenceWindow.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -159,4 +161,45 @@ TEST_F(HeadRatingTest, AHandOverOfNothingLeavesTheClipboardAndOnlyBeeps)
     EXPECT_EQ(ui.beeps, 2);
     EXPECT_EQ(window->TargetProcNameField()->text(), u" -");
     EXPECT_FALSE(window->ClipReadyTimer()->isActive());
+}
+
+TEST_F(HeadRatingTest, TheStudentFieldsFillTheRecordAtEveryChange)
+{
+    startOnSample();
+    HeadRatingWindow *window = newStudent();
+    ASSERT_TRUE(window->s);
+    EXPECT_FALSE(window->dirty) << "a new student has nothing unsaved";
+    EXPECT_EQ(window->s->getGeschlecht(), 0);
+    EXPECT_TRUE(window->s->getVorname().isEmpty() && window->s->getName().isEmpty());
+    EXPECT_GT(window->s->rowCount(), 0) << "the criteria of the sample catalogue";
+
+    QString typed;
+    for (const QChar letter : QStringLiteral("Jörg")) {
+        window->dirty = false;
+        QTest::sendKeyEvent(QTest::Click, window->PrenameEditField(), Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        typed += letter;
+        EXPECT_EQ(window->s->getVorname(), typed);
+        EXPECT_TRUE(window->dirty);
+    }
+    window->NameEditField()->setText(QStringLiteral("O'Neill"));
+    EXPECT_EQ(window->s->getName(), u"O'Neill");
+    window->dirty = false;
+    window->NameEditField()->clear();
+    EXPECT_TRUE(window->s->getName().isEmpty());
+    EXPECT_TRUE(window->dirty);
+
+    window->SexPopupMenu()->setCurrentIndex(1);
+    EXPECT_EQ(window->s->getGeschlecht(), 1);
+    window->SexPopupMenu()->setCurrentIndex(0);
+    EXPECT_EQ(window->s->getGeschlecht(), 0);
+}
+
+TEST_F(HeadRatingTest, OpeningAStudentEmptiesTheSentenceWindowsNotice)
+{
+    startOnSample();
+    SentenceWindow *sentence = SentenceWindow::existing();
+    sentence->TargetProcNameField()->setText(QStringLiteral("Text ist in der Zwischenablage!"));
+    HeadRatingWindow *window = newStudent();
+    EXPECT_TRUE(sentence->TargetProcNameField()->text().isEmpty());
+    EXPECT_EQ(window->TargetProcNameField()->text(), u" -") << "its own status line keeps its text";
 }
