@@ -5,6 +5,11 @@
 
 double leadingNumber(const QString &text)
 {
+    return leadingNumber(text, u'.');
+}
+
+double leadingNumber(const QString &text, QChar decimalPoint)
+{
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
@@ -16,7 +21,7 @@ double leadingNumber(const QString &text)
     while (i < n && text[i].isDigit() && text[i].unicode() < 128)
         ++i;
     bool anyDigit = i > digitsStart;
-    if (i < n && text[i] == u'.') {
+    if (i < n && text[i] == decimalPoint) {
         qsizetype j = i + 1;
         while (j < n && text[j].isDigit() && text[j].unicode() < 128)
             ++j;
@@ -28,7 +33,9 @@ double leadingNumber(const QString &text)
     if (!anyDigit)
         return 0.0;
     bool ok = false;
-    const double value = text.mid(start, i - start).toDouble(&ok); // QString::toDouble is C locale
+    QString number = text.mid(start, i - start);
+    number.replace(decimalPoint, u'.');
+    const double value = number.toDouble(&ok); // QString::toDouble is C locale
     return ok && std::isfinite(value) ? value : 0.0;
 }
 

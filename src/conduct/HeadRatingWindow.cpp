@@ -12,16 +12,18 @@
 #include "conduct/HeadRatingTexts.h"
 #include "conduct/KopfnotensaetzeTable.h"
 #include "conduct/Schueler.h"
-#include "conduct/TransferText.h"
+#include "listbox/KopfnotenListBox.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+
+#include <iterator>
 
 namespace {
 
@@ -37,6 +39,54 @@ constexpr int OpenedTextSize = 12;
 void setTextSize(QWidget *control, int pixelSize, bool bold = false)
 {
     control->setFont(ShellFonts::systemFont(pixelSize, bold));
+}
+
+// The criteria list's columns share its width by fixed fractions: the
+// criterion, the (hidden) sub-category names, the weight, the rating and the
+// take-over box. The teacher cannot resize them.
+const int ColumnPercents[] = {50, 1, 5, 38, 6};
+
+class ColumnShares : public QObject {
+public:
+    explicit ColumnShares(QTreeView *list) : QObject(list), m_list(list) { list->viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && watched == m_list->viewport())
+            share(m_list->viewport()->width());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void share(int width)
+    {
+        int used = 0;
+        const int last = int(std::size(ColumnPercents)) - 1;
+        for (int column = 0; column < last; ++column) {
+            const int columnWidth = width * ColumnPercents[column] / 100;
+            m_list->header()->resizeSection(column, columnWidth);
+            used += columnWidth;
+        }
+        m_list->header()->resizeSection(last, qMax(0, width - used));
+    }
+
+    QTreeView *m_list;
+};
+
+void setUpCriteriaList(KopfnotenListBox *list)
+{
+    list->setColumnCount(int(std::size(ColumnPercents)));
+    list->setHeaderHidden(false);
+    list->header()->setSectionResizeMode(QHeaderView::Fixed);
+    list->header()->setMinimumSectionSize(0);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsMovable(false);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setSortingEnabled(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new ColumnShares(list);
 }
 
 QLabel *makeLabel(const QString &text, QWidget *parent)
@@ -127,8 +177,9 @@ void HeadRatingWindow::_CreateControls0()
     m_sexPopupMenu->setToolTip(HeadRatingTexts::SexTip);
     setTextSize(m_sexPopupMenu, ShellFonts::DefaultSize);
 
-    m_katListBox = place(new QTreeWidget(w), "KatListBox", {20, 56, 565, 278}, m_anchors,
+    m_katListBox = place(new KopfnotenListBox(w), "KatListBox", {20, 56, 565, 278}, m_anchors,
                          Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
+    setUpCriteriaList(m_katListBox);
     setTextSize(m_katListBox, OpenedTextSize);
 
     // A push button: its icon stands left of the caption, both centred.
@@ -166,6 +217,14 @@ void HeadRatingWindow::BindEvents()
     connect(m_prenameEditField, &QLineEdit::textChanged, this, &HeadRatingWindow::PrenameEditField_TextChange);
     connect(m_nameEditField, &QLineEdit::textChanged, this, &HeadRatingWindow::NameEditField_TextChange);
     connect(m_sexPopupMenu, &QComboBox::currentIndexChanged, this, &HeadRatingWindow::SexPopupMenu_Change);
+    KopfnotenListBox *list = m_katListBox;
+    list->DoubleClick = [this] { KatListBox_DoubleClick(); };
+    list->ExpandRow = [this](qint64 row) { KatListBox_ExpandRow(row); };
+    list->HeaderPressed = [this](int column) { return KatListBox_HeaderPressed(column); };
+    list->CellTextChange = [this](qint64 row, int column) { KatListBox_CellTextChange(row, column); };
+    list->DragRow = [this](ListBox::DragItem &drag, qint64 row) { return KatListBox_DragRow(drag, row); };
+    list->CellAction = [this](qint64 row, int column) { KatListBox_CellAction(row, column); };
+    list->KeyDown = [this](const QString &key) { return KatListBox_KeyDown(key); };
     connect(m_transferNumListButton, &QPushButton::clicked, this, &HeadRatingWindow::TransferNumListButton_Action);
     connect(m_lockBevelButton, &QToolButton::clicked, this, &HeadRatingWindow::LockBevelButton_Action);
     connect(m_clipReadyTimer, &QTimer::timeout, this, &HeadRatingWindow::ClipReadyTimer_Action);
@@ -187,6 +246,7 @@ void HeadRatingWindow::OpenControls()
     NameEditField_Open();
     StaticText2_Open();
     SexPopupMenu_Open();
+    KatListBox_Open();
     TransferNumListButton_Open();
     StaticText4_Open();
     LockBevelButton_Open();
@@ -203,8 +263,12 @@ void HeadRatingWindow::init()
 {
     if (!App::instance())
         return;
+    // The rows are a view of the record and their rating cells point into
+    // it: they go with it.
+    m_katListBox->DeleteAllRows();
     s = std::make_unique<Schueler>(this, App().ui(), App().pSentenceDB);
     initKopfnotensaetzeTable(*s);
+    updateListFont();
     dirty = false;
 }
 
@@ -212,10 +276,6 @@ void HeadRatingWindow::setDirty(bool b)
 {
     dirty = b;
 }
-
-void HeadRatingWindow::refreshListCellRating(const QString &, const QString &, double) {}
-
-void HeadRatingWindow::initListBox() {}
 
 // --- The student fields ---
 
@@ -307,16 +367,6 @@ void HeadRatingWindow::LockBevelButton_Action()
 void HeadRatingWindow::ClipReadyTimer_Action()
 {
     m_targetProcNameField->setText(QString());
-}
-
-QString HeadRatingWindow::getTransferSentences()
-{
-    return QString();
-}
-
-void HeadRatingWindow::DoTransfer()
-{
-    App().TransferSentence(getTransferSentences());
 }
 
 // --- Menu commands ---

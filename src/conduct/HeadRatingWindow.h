@@ -2,6 +2,7 @@
 
 #include "app/WindowList.h"
 #include "conduct/SchuelerOwner.h"
+#include "listbox/ListBox.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -15,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class QTreeWidget;
+class KopfnotenListBox;
 class Schueler;
 struct StudentDocumentFields;
 
@@ -58,8 +59,32 @@ public:
     // Reads the student document from the file into the window, which shows
     // a new student afterwards when the file holds none.
     void openDocument(const QString &file);
-    // Fills the criteria list with the main categories.
+
+    // --- The criteria list (HeadRatingWindowList.cpp) ---
+    // Fills the list with the main categories, each opened onto its
+    // sub-categories; a catalogue without main categories leaves it as it is.
     void initListBox();
+    // Shows a category's new result in its row, when that row is shown.
+    void refreshListCellRating(const QString &mainCat, const QString &subCat, double value) override;
+    // The list font of the preferences, taken when the student is made.
+    void updateListFont();
+    void setListFont(const QString &name, qint64 size);
+    // What a row stands for, by the cell in its rating column: the group
+    // numbers of its criteria (joined by "|"), its main category and its
+    // sub-category; empty for a row without such a cell.
+    QString getSGNs2Row(qint64 row) const;
+    QString getMainCat2Row(qint64 row) const;
+    QString getSubCat2Row(qint64 row) const;
+
+    // --- The hand-over (HeadRatingWindowTransfer.cpp) ---
+    // The sentences of the rated, taken-over criteria that one row stands
+    // for, composed for the student (as stored in the Du form).
+    QString getTransferSentences(qint64 row);
+    // The texts of all selected rows, in list order.
+    QString getTransferSentences();
+    // Hands the sentences of the selected rows over through the clipboard;
+    // with nothing to hand over the clipboard stays as it was.
+    void DoTransfer();
 
     // The controls, in the order they are created.
     QLabel *StaticText1() const { return m_staticText1; }
@@ -68,23 +93,19 @@ public:
     ExtendedEditField *NameEditField() const { return m_nameEditField; }
     QLabel *StaticText2() const { return m_staticText2; }
     QComboBox *SexPopupMenu() const { return m_sexPopupMenu; }
-    QTreeWidget *KatListBox() const { return m_katListBox; }
+    KopfnotenListBox *KatListBox() const { return m_katListBox; }
     QPushButton *TransferNumListButton() const { return m_transferNumListButton; }
     QLabel *StaticText4() const { return m_staticText4; }
     QLabel *TargetProcNameField() const { return m_targetProcNameField; }
     QToolButton *LockBevelButton() const { return m_lockBevelButton; }
     QTimer *ClipReadyTimer() const { return m_clipReadyTimer; }
 
-    // Hands the sentences of the selected rows over through the clipboard.
-    void DoTransfer();
-
     // Without unsaved changes the window closes; with them it asks whether
     // to save them first, and "Abbrechen" or a failed save keeps it open.
     bool Event_CancelClose(bool appQuitting) override;
 
-    // What the record tells its window.
+    // The record tells its window of changes not yet saved.
     void setDirty(bool b) override;
-    void refreshListCellRating(const QString &mainCat, const QString &subCat, double value) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -108,6 +129,17 @@ private:
     void StaticText2_Open();
     void SexPopupMenu_Open();
     void SexPopupMenu_Change();
+
+    // The criteria list's events: its rows and headings, and editing in it
+    // (HeadRatingWindowEditing.cpp).
+    void KatListBox_DoubleClick();
+    void KatListBox_ExpandRow(qint64 row);
+    void KatListBox_Open();
+    bool KatListBox_HeaderPressed(int column);
+    void KatListBox_CellTextChange(qint64 row, int column);
+    bool KatListBox_DragRow(ListBox::DragItem &drag, qint64 row);
+    void KatListBox_CellAction(qint64 row, int column);
+    bool KatListBox_KeyDown(const QString &key);
 
     // The hand-over button, its status line, the lock button and the timer.
     void TransferNumListButton_Action();
@@ -133,9 +165,6 @@ private:
     bool _TransferMenuItem_Action();
     bool _kFileMenuSchuelersichernunter_Action();
 
-    // The text of the selected rows.
-    QString getTransferSentences();
-
     ControlAnchors *m_anchors = nullptr;
     QLabel *m_staticText1 = nullptr;
     ExtendedEditField *m_prenameEditField = nullptr;
@@ -143,7 +172,7 @@ private:
     ExtendedEditField *m_nameEditField = nullptr;
     QLabel *m_staticText2 = nullptr;
     QComboBox *m_sexPopupMenu = nullptr;
-    QTreeWidget *m_katListBox = nullptr;
+    KopfnotenListBox *m_katListBox = nullptr;
     QPushButton *m_transferNumListButton = nullptr;
     QLabel *m_staticText4 = nullptr;
     QLabel *m_targetProcNameField = nullptr;

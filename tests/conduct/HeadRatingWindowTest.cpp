@@ -5,6 +5,7 @@
 #include "app/ExtendedEditField.h"
 #include "app/Menu.h"
 #include "conduct/Schueler.h"
+#include "listbox/KopfnotenListBox.h"
 #include "sentence_window/SentenceWindow.h"
 
 #include <QClipboard>
