@@ -285,6 +285,13 @@ void createControl(const Key &key, QWidget *window, ControlSets &controls)
 
 } // namespace
 
+int block(int mainCat, int subCat)
+{
+    if (mainCat < 1 || mainCat > 2 || subCat < 1 || subCat > 3)
+        return 0;
+    return (mainCat - 1) * 3 + subCat;
+}
+
 QString textSet(int block)
 {
     return QStringLiteral("KNStaticText_%1").arg(block);

@@ -31,6 +31,9 @@ void CreateControlsStep(int step, QWidget *window, ControlSets &controls);
 // and the name label) and no result on the bars.
 void ResetContents(const ControlSets &controls);
 
+// The block of sub-category j of main category i; 0 when the form has none.
+int block(int mainCat, int subCat);
+
 // Names of a block's control sets.
 QString textSet(int block);               // member 0 the title, k the criterion k
 QString weightSet(int block);             // member r in row r

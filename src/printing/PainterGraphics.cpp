@@ -8,6 +8,10 @@ namespace {
 
 // Outlines are drawn through the middle of the units they cover.
 constexpr double HalfUnit = 0.5;
+// Text is measured this many times larger: a font of a few device pixels
+// (a printed page's points before its scaling) has its advances rounded to
+// whole pixels, while the page sets the text at its true widths.
+constexpr double MeasuringScale = 100;
 
 } // namespace
 
@@ -41,7 +45,9 @@ void PainterGraphics::drawString(const QString &text, double x, double y)
 
 double PainterGraphics::stringWidth(const QString &text) const
 {
-    return QFontMetricsF(currentFont(), m_painter.device()).horizontalAdvance(text);
+    QFont large = currentFont();
+    large.setPointSizeF(large.pointSizeF() * MeasuringScale);
+    return QFontMetricsF(large, m_painter.device()).horizontalAdvance(text) / MeasuringScale;
 }
 
 void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)

@@ -1,11 +1,15 @@
 #include "printing/PrintKopfnotenformularWindow.h"
 
 #include "app/App.h"
+#include "app/UiServices.h"
 #include "form_layout/KopfnotenformularLayout.h"
 #include "printing/KNFormText.h"
 #include "printing/KNRatingBarCanvas.h"
+#include "printing/PainterGraphics.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPrinter>
 
 namespace Form = KopfnotenformularLayout;
 
@@ -48,6 +52,41 @@ void PrintKopfnotenformularWindow::CreateControls()
     // The block texts open once every control of the window exists.
     for (KNFormText *text : findChildren<KNFormText *>())
         text->Open();
+}
+
+void PrintKopfnotenformularWindow::PrintWindow(const Schueler &s, bool filled)
+{
+    printSheet(s, filled, ConductSheet::Titles::EveryPage);
+}
+
+void PrintKopfnotenformularWindow::PrintWindow1(const Schueler &s, bool filled)
+{
+    printSheet(s, filled, ConductSheet::Titles::FirstPageOnly);
+}
+
+void PrintKopfnotenformularWindow::printSheet(const Schueler &s, bool filled, ConductSheet::Titles titles)
+{
+    // Every print starts from a new landscape setup: nothing of an earlier
+    // print carries over.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!App().ui().showPrintDialog(printer))
+        return;
+    // A sheet without pages sends no empty job to the printer.
+    if (titles == ConductSheet::Titles::EveryPage && ConductSheet::MainCategories().isEmpty())
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        App().ui().msgBox(KopfnotenformularWindowTexts::PrintNotStarted);
+        return;
+    }
+    // The sheet is laid out in points from the printable area's corner.
+    const double devicePixelsPerPoint = printer.resolution() / 72.0;
+    painter.scale(devicePixelsPerPoint, devicePixelsPerPoint);
+    PainterGraphics page(painter);
+    ConductSheet::PrintPages(page, s, filled, titles);
+    // Letting go of the page hands the job to the printer.
+    painter.end();
 }
 
 QLabel *PrintKopfnotenformularWindow::NameStaticText() const

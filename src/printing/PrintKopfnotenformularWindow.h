@@ -1,17 +1,21 @@
 #pragma once
 
 #include "form_layout/ControlSets.h"
+#include "printing/ConductSheet.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class KNFormText;
+class Schueler;
 class KNRatingBarCanvas;
 class QLabel;
 
 namespace KopfnotenformularWindowTexts {
 inline const QString Title = QStringLiteral("Kopfnoten");
+// When the confirmed printer cannot take the job.
+inline const QString PrintNotStarted = QStringLiteral("Der Druck konnte nicht gestartet werden.");
 } // namespace KopfnotenformularWindowTexts
 
 // The conduct-grade form window. There is one, built hidden at the first
@@ -25,6 +29,27 @@ public:
     // The form window, built (hidden) when there is none.
     static PrintKopfnotenformularWindow *instance();
     ~PrintKopfnotenformularWindow() override;
+
+    // Prints the conduct-grade sheet of `s`, filled with the student's names,
+    // results and marks or blank, on the printer the user picks in the
+    // printer dialog (landscape). Cancelling the dialog prints nothing; so
+    // does a database without main categories.
+    void PrintWindow(const Schueler &s, bool filled);
+    // The same sheet with the title once, over the first page's tables.
+    void PrintWindow1(const Schueler &s, bool filled);
+
+    // Writes the sheet of `s` into the form's controls: the category and
+    // criterion names and the weights, and on a filled form the student's
+    // names, the results on the bars and an "X" in the column of each rated
+    // criterion. The form starts empty every time, so nothing of an earlier
+    // student stays on it. The form has room for two main categories of
+    // three sub-categories of nine criteria; more is left off. Without a
+    // student only the name is cleared.
+    void FillForm_depreciated(const Schueler *s, bool filled);
+    // Puts "X" into the rating cell of criterion k (from 1) of sub-category j
+    // of main category i, in the column of `rating` (1 to 5). Nothing happens
+    // for a place or a rating the form has no cell for.
+    void MarkRatingBox(qint64 i, qint64 j, qint64 k, qint64 rating);
 
     // A control by its name, a member of a control set by the set's name and
     // its index; nullptr when the window has no such control.
@@ -48,6 +73,7 @@ private:
     PrintKopfnotenformularWindow();
     void Layout();
     void CreateControls();
+    void printSheet(const Schueler &s, bool filled, ConductSheet::Titles titles);
 
     ControlSets m_controls;
     static QPointer<PrintKopfnotenformularWindow> s_instance;
