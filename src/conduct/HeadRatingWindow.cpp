@@ -13,6 +13,7 @@
 #include "conduct/KopfnotensaetzeTable.h"
 #include "conduct/Schueler.h"
 #include "listbox/KopfnotenListBox.h"
+#include "printing/PrintKopfnotenformularWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -392,11 +393,15 @@ void HeadRatingWindow::Event_EnableMenuItems()
 // Printing is not built yet; the commands answer as they will.
 bool HeadRatingWindow::_kFileMenuDrucken_Action()
 {
+    if (s)
+        PrintKopfnotenformularWindow::instance()->PrintWindow(*s, true);
     return true;
 }
 
 bool HeadRatingWindow::_kFileMenuLeerformulardrucken_Action()
 {
+    if (s)
+        PrintKopfnotenformularWindow::instance()->PrintWindow(*s, false);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "printing/PrintKopfnotenformularWindow.h"
 
 #include "../conduct/ConductFixture.h"
+#include "PdfText.h"
 #include "app/App.h"
 #include "conduct/KopfnotensaetzeTable.h"
 #include "conduct/Schueler.h"
@@ -9,23 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The output of one of poppler's tools for a file.
-QString poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The sample database's catalogue, and a student rated on part of it.
 class PrintSheetPdfTest : public ::testing::Test {
@@ -51,16 +41,8 @@ protected:
     void TearDown() override { delete PrintKopfnotenformularWindow::instance(); }
 
     void print(bool filled) { PrintKopfnotenformularWindow::instance()->PrintWindow(*student, filled); }
-    // The printed text, ligatures such as "ﬂ" spelled out.
-    QString text() const
-    {
-        return poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
-            .normalized(QString::NormalizationForm_KC);
-    }
-    static int marks(const QString &text)
-    {
-        return int(text.count(QRegularExpression(QStringLiteral("(?<!\\S)X(?!\\S)"))));
-    }
+    QString text() const { return PdfText::text(pdf); }
+    static int marks(const QString &text) { return PdfText::marks(text); }
     QList<const KNTableRow *> criteria() const
     {
         QList<const KNTableRow *> rows;
@@ -81,7 +63,7 @@ TEST_F(PrintSheetPdfTest, FilledSheetPrintsOneLandscapePagePerMainCategory)
 {
     print(true);
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = PdfText::info(pdf);
     const QStringList mainCats = app->GetKopfnotenMainCats().split(QLatin1Char('\n'));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(mainCats.size()))))
         << qPrintable(info);
