@@ -1,0 +1,129 @@
+// Times the printing of the conduct-grade sheet of a sample student: a
+// student rated on the whole catalogue of the German sample database, printed
+// filled through the hidden form window to a PDF file, as "Drucken..." does
+// once the printer dialog is confirmed (the dialog itself answers at once).
+//
+// Run: build/bench/kelvaro_sheet_bench  (Google Benchmark options apply)
+// With KELVARO_BENCH_PDF_DIR set, the filled and the blank sheet are left in
+// that folder for a look.
+
+#include "BenchmarkSupport.h"
+#include "app/App.h"
+#include "conduct/KopfnotensaetzeTable.h"
+#include "conduct/Schueler.h"
+#include "phrasing/DatabaseCredentials.h"
+#include "phrasing/SentenceDatabase.h"
+#include "printing/PrintKopfnotenformularWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Confirms the printer dialog with a PDF file as the printer.
+class PdfUi : public ConsoleUi {
+public:
+    QString pdf;
+    bool showPrintDialog(QPrinter &printer) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    }
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    PdfUi ui;
+    std::unique_ptr<class App> app = std::make_unique<class App>(ui);
+    std::unique_ptr<Schueler> student;
+
+    Fixture()
+    {
+        const QString sample =
+            QDir(QStringLiteral(KELVARO_SAMPLE_DATA_DIR)).filePath(QStringLiteral("Zuveruzirodereruzed2010.rbd"));
+        const QString copy = dir.filePath(QStringLiteral("sample.rbd"));
+        auto db = std::make_shared<SentenceDatabase>();
+        db->DatabaseFile = copy;
+        db->EncryptionKey = DatabaseCredentials::EncryptionKey;
+        if (!QFile::copy(sample, copy) || !db->Connect()) {
+            std::fprintf(stderr, "The sample database %s does not open.\n", qPrintable(sample));
+            std::exit(1);
+        }
+        app->pSentenceDB = db;
+        student = std::make_unique<Schueler>(nullptr, ui, db);
+        initKopfnotensaetzeTable(*student);
+        student->vorname = QStringLiteral("Lena");
+        student->name = QStringLiteral("Schäfer");
+        // Every criterion rated, the ratings running through the scale.
+        QString digits;
+        for (qint64 k = 0; k < student->rowCount(); ++k)
+            digits += QString::number(k % 5 + 1);
+        student->setKopfnoten(digits);
+        ui.pdf = dir.filePath(QStringLiteral("Beurteilungsbogen.pdf"));
+    }
+
+    void print(bool filled) { PrintKopfnotenformularWindow::instance()->PrintWindow(*student, filled); }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_FilledSheet_ToPdf(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    PrintKopfnotenformularWindow::instance(); // built at the first print command, not timed
+    for (auto _ : state)
+        f.print(true);
+    state.counters["bytes"] = static_cast<double>(QFile(f.ui.pdf).size());
+}
+
+BENCHMARK(BM_FilledSheet_ToPdf)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Leaves both variants for a look when asked to.
+void keepSheets()
+{
+    const QString folder = qEnvironmentVariable("KELVARO_BENCH_PDF_DIR");
+    if (folder.isEmpty())
+        return;
+    Fixture &f = fixture();
+    for (const bool filled : {true, false}) {
+        f.ui.pdf =
+            QDir(folder).filePath(filled ? QStringLiteral("sheet-filled.pdf") : QStringLiteral("sheet-blank.pdf"));
+        f.print(filled);
+        std::printf("  %s\n", qPrintable(f.ui.pdf));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    MedianReporter reporter;
+    if (!runBenchmarks(argc, argv, reporter))
+        return 1;
+
+    const double sheet = reporter.median("BM_FilledSheet_ToPdf");
+    std::printf("\nMedian on the sample student (%lld rows in its criteria table):\n",
+                static_cast<long long>(fixture().student->rowCount()));
+    if (sheet >= 0)
+        std::printf("  filled sheet printed to PDF:   %8.3f ms   (target: under 300 ms)\n", sheet);
+    keepSheets();
+    delete PrintKopfnotenformularWindow::instance();
+    return 0;
+}
