@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
+#include "app/EscapeKey.h"
+#include "app/Menu.h"
 #include "app/Pictures.h"
 #include "app/ProgramVersion.h"
 #include "app/ShellFonts.h"
@@ -9,7 +11,8 @@
 
 #include <QHideEvent>
 #include <QLabel>
-#include <QPainter>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -69,21 +72,34 @@ AboutDialog::AboutDialog()
     setObjectName(QStringLiteral("AboutDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ShellTexts::AboutTitle);
-    setFixedSize(484, 238);
 
-    m_canvas1 = new BackdropCanvas(this);
+    // Like every window of the program, the box shows the program's menu bar,
+    // above its content, which keeps the size it was drawn for.
+    m_content = new BackdropCanvas(this);
+    m_content->setObjectName(QStringLiteral("Content"));
+    m_content->setBackdrop(Pictures::about_bg_qrv());
+    m_content->setFixedSize(484, 238);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(Menu().NewMenuBar(this));
+    layout->addWidget(m_content);
+    layout->activate();
+
+    m_canvas1 = new BackdropCanvas(m_content);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_canvas1->setGeometry(65, 109, 371, 46);
     m_canvas1->setBackdrop(Pictures::Ve11Rerarazeda());
 
-    m_okButton = new QPushButton(ShellTexts::OKCaption, this);
+    m_okButton = new QPushButton(ShellTexts::OKCaption, m_content);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setGeometry(186, 175, 113, 22);
     m_okButton->setFont(ShellFonts::systemFont());
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &AboutDialog::OKButton_Action);
 
-    m_staticText2 = new QLabel(ShellTexts::AboutAuthorCredit, this);
+    m_staticText2 = new QLabel(ShellTexts::AboutAuthorCredit, m_content);
     m_staticText2->setObjectName(QStringLiteral("StaticText2"));
     m_staticText2->setGeometry(21, 146, 446, 33);
     m_staticText2->setFont(ShellFonts::creditFont(CreditTextSize));
@@ -91,7 +107,7 @@ AboutDialog::AboutDialog()
     m_staticText2->setWordWrap(true);
     setBlackText(m_staticText2);
 
-    m_bevelButton1 = new LinkStripButton(ShellTexts::AboutMakerCredit, this);
+    m_bevelButton1 = new LinkStripButton(ShellTexts::AboutMakerCredit, m_content);
     m_bevelButton1->setObjectName(QStringLiteral("BevelButton1"));
     m_bevelButton1->setGeometry(-3, 217, 490, 22);
     m_bevelButton1->setFont(ShellFonts::systemFont(LinkStripTextSize));
@@ -99,7 +115,7 @@ AboutDialog::AboutDialog()
     m_bevelButton1->setFocusPolicy(Qt::NoFocus);
     connect(m_bevelButton1, &QPushButton::clicked, this, &AboutDialog::BevelButton1_Action);
 
-    m_versionInfoText = new QLabel(ShellTexts::AboutVersionUnknown, this);
+    m_versionInfoText = new QLabel(ShellTexts::AboutVersionUnknown, m_content);
     m_versionInfoText->setObjectName(QStringLiteral("VersionInfoText"));
     m_versionInfoText->setGeometry(329, 191, 142, 18);
     m_versionInfoText->setFont(ShellFonts::systemFont(VersionTextSize));
@@ -108,6 +124,8 @@ AboutDialog::AboutDialog()
 
     OKButton_Open();
     Event_Open();
+    // OK is the default button, not a cancel button: Escape is no answer.
+    ignoreEscape(this);
     if (App::instance())
         App().RegisterWindow(this);
 }
@@ -136,12 +154,6 @@ void AboutDialog::BevelButton1_Action()
 {
     if (App::instance())
         App().ShowQRVhomepage();
-}
-
-void AboutDialog::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    drawBackdrop(painter, Pictures::about_bg_qrv(), devicePixelRatioF());
 }
 
 void AboutDialog::hideEvent(QHideEvent *event)

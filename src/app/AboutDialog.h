@@ -23,7 +23,8 @@ private:
 };
 
 // The about box: product lettering, author credit, version and build, an OK
-// button and the maker's link strip, on its backdrop picture. An ordinary
+// button and the maker's link strip, on its backdrop picture, below the
+// program's menu bar. An ordinary
 // window, not modal. Start-up builds it hidden as the application's default
 // window; the about command shows it. Closing it destroys it, and the next
 // request builds a new one. While it exists, hidden or not, it counts among
@@ -43,7 +44,6 @@ public:
     QLabel *VersionInfoText() const { return m_versionInfoText; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -55,6 +55,7 @@ private:
     void OKButton_Action();
     void BevelButton1_Action();
 
+    BackdropCanvas *m_content = nullptr; // the box below the menu bar
     BackdropCanvas *m_canvas1 = nullptr;
     QPushButton *m_okButton = nullptr;
     QLabel *m_staticText2 = nullptr;

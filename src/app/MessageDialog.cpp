@@ -1,5 +1,7 @@
 #include "app/MessageDialog.h"
 
+#include "app/EscapeKey.h"
+
 #include <QPushButton>
 
 MessageDialog::MessageDialog(const MessageDialogRequest &request, QWidget *parent) : QMessageBox(parent)
@@ -12,6 +14,10 @@ MessageDialog::MessageDialog(const MessageDialogRequest &request, QWidget *paren
     if (!request.alternateCaption.isEmpty())
         m_alternate = addButton(request.alternateCaption, QMessageBox::DestructiveRole);
     setDefaultButton(static_cast<QPushButton *>(m_action));
+    // Escape is the cancel button's key; without one it gives no answer
+    // (Qt would otherwise let it press the only button).
+    if (!m_cancel)
+        ignoreEscape(this);
     setText(request.message);
     setInformativeText(request.explanation);
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
+#include "app/EscapeKey.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
@@ -77,6 +78,8 @@ OKDialog::OKDialog(const Layout &layout, QWidget *parent)
 
     OKButton_Open();
     BevelButton1_Open();
+    // OK is the default button, not a cancel button: Escape is no answer.
+    ignoreEscape(this);
 
     m_anchors->add(m_headerText, Edge::Left | Edge::Top | Edge::Right);
     m_anchors->add(m_subText, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);

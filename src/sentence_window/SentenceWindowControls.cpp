@@ -15,6 +15,28 @@ namespace {
 
 constexpr int SmallestTabTextSize = 9;
 
+// The standard arrow pointer as a picture. Qt has no picture of its own
+// pointers, and a drag pointer's hot spot is the middle of its picture, so
+// the arrow's tip is drawn there.
+QPixmap arrowPointer()
+{
+    static const QPixmap pointer = [] {
+        const QPoint tip(12, 18);
+        QPixmap picture(2 * tip.x(), 2 * tip.y());
+        picture.fill(Qt::transparent);
+        const QPolygon arrow = QPolygon({QPoint(0, 0), QPoint(0, 15), QPoint(4, 11), QPoint(7, 17), QPoint(9, 16),
+                                         QPoint(6, 10), QPoint(11, 10)})
+                                   .translated(tip);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(arrow);
+        return picture;
+    }();
+    return pointer;
+}
+
 // One row stays selected: neither a click on empty space nor a Ctrl-click on
 // the selected row may take the selection away.
 QItemSelectionModel::SelectionFlags keepingSelection(QItemSelectionModel::SelectionFlags command,
@@ -138,11 +160,21 @@ void RowListBox::mouseMoveEvent(QMouseEvent *event)
         return;
     const int row = m_pressRow;
     m_pressRow = -1;
+    newRowDrag(row)->exec(Qt::CopyAction);
+}
+
+QDrag *RowListBox::newRowDrag(int row)
+{
     auto *mime = new QMimeData;
     mime->setText(dragText(row));
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction);
+    // The pointer stays the standard arrow while a sentence is dragged, as
+    // it is everywhere in the program, instead of the platform's drag
+    // pointer with its copy badge.
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction})
+        drag->setDragCursor(arrowPointer(), action);
+    return drag;
 }
 
 void RowListBox::mouseReleaseEvent(QMouseEvent *event)

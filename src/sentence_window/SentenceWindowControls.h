@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QDrag;
+
 class QPainter;
 class QTabBar;
 class QToolButton;
@@ -59,6 +61,8 @@ public:
 
     // The text a drag starting on `row` would carry.
     QString dragText(int row) const;
+    // The drag a row starts: its text, with the arrow pointer.
+    QDrag *newRowDrag(int row);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -52,6 +52,10 @@ TEST_F(ShellTest, ReturnPressesOKAndTheWebButtonLeavesTheBoxOpen)
         EXPECT_EQ(ui.openedUrls, QStringList{ShellTexts::HomePageUrl});
         EXPECT_TRUE(dialog->isVisible());
 
+        // OK is the default button, not a cancel button.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible()) << "Escape is no answer";
+
         QTest::keyClick(dialog, Qt::Key_Return);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -123,6 +127,23 @@ TEST(MessageDialog, ShowsTheButtonsThatHaveCaptionsAndAnswersWhichWasPressed)
         ASSERT_TRUE(button);
         button->click();
         EXPECT_EQ(dialog.answer(), c.pressed);
+    }
+}
+
+TEST(MessageDialog, EscapeWithoutACancelButtonGivesNoAnswer)
+{
+    for (const QString &alternate : {QString(), QStringLiteral("Nein")}) {
+        SCOPED_TRACE(alternate.toStdString());
+        MessageDialogRequest request;
+        request.actionCaption = QStringLiteral("OK");
+        request.alternateCaption = alternate;
+        MessageDialog dialog(request);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.clickedButton(), nullptr) << "Escape pressed no button";
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_EQ(dialog.answer(), 1);
     }
 }
 

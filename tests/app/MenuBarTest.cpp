@@ -192,7 +192,15 @@ TEST_F(CommandTest, EveryMainWindowShowsTheSameMenusAndOtherWindowsNone)
     QCoreApplication::processEvents();
     EXPECT_EQ(conduct->centralWidget()->size(), QSize(605, 379));
 
-    EXPECT_EQ(AboutDialog::instance()->findChild<QMenuBar *>(), nullptr) << "dialogs get no menu bar";
+    // The about box shows the same menus too, above its content.
+    AboutDialog *about = AboutDialog::instance();
+    QMenuBar *aboutBar = about->findChild<QMenuBar *>();
+    ASSERT_TRUE(aboutBar);
+    EXPECT_EQ(aboutBar->actions(), conductBar->actions());
+    about->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(about->OKButton()->mapTo(about, QPoint(0, 0)).y(), aboutBar->height() + 175);
+    EXPECT_EQ(about->height(), aboutBar->height() + 238);
 }
 
 TEST_F(CommandTest, EnablingFollowsTheWindowInFrontWheneverAMenuOpens)
@@ -416,8 +424,8 @@ TEST_F(CommandTest, ShortcutsActOnTheWindowInFrontAsItIsWhenTheKeyIsPressed)
     QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(field->text(), u"");
 
-    // With the about box in front, which has no menu bar, the application's
-    // commands still answer their keys.
+    // With the about box in front the application's commands answer their
+    // keys too.
     AboutDialog *about = AboutDialog::instance();
     bringToFront(about);
     const int windows = app->WindowCount();

@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
+#include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -171,6 +174,18 @@ TEST_F(SentencePickingTest, ADraggedRowCarriesItsOwnComposedText)
     EXPECT_EQ(window->SentenceListBox()->dragText(1), u"Anna arbeitet zügig.");
     EXPECT_EQ(window->SentenceListBox()->dragText(3), u"");
     EXPECT_EQ(selectedRow(window->SentenceListBox()), 0) << "dragging another row leaves the selection";
+
+    // The drag carries the text under the standard arrow pointer, whose tip
+    // is the middle of its picture (the hot spot of a drag pointer).
+    QDrag *drag = window->SentenceListBox()->newRowDrag(1);
+    EXPECT_EQ(drag->mimeData()->text(), u"Anna arbeitet zügig.");
+    for (const Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction}) {
+        const QImage pointer = drag->dragCursor(action).toImage();
+        ASSERT_FALSE(pointer.isNull()) << action;
+        EXPECT_GT(qAlpha(pointer.pixel(pointer.width() / 2 + 2, pointer.height() / 2 + 6)), 200) << "the arrow";
+        EXPECT_EQ(qAlpha(pointer.pixel(2, 2)), 0) << "nothing above and left of the tip";
+    }
+    delete drag;
 }
 
 TEST_F(SentencePickingTest, RowsAlternateTheListColoursInLightAndDarkPalettes)
