@@ -11,7 +11,6 @@
 #include <functional>
 
 class QDrag;
-
 class QPainter;
 class QTabBar;
 class QToolButton;
