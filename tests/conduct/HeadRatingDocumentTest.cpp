@@ -114,6 +114,16 @@ TEST_F(HeadRatingDocumentTest, ASavedStudentOpensAgainWithNamesSexAndEveryRating
     EXPECT_EQ(ratings(back), given);
     for (std::size_t i = 0; i < window->s->KNTable().size(); ++i)
         EXPECT_DOUBLE_EQ(back->s->KNTable()[i].rating, window->s->KNTable()[i].rating) << "result of row " << i;
+    // The list shows the results read, as the window that rated them did.
+    const KopfnotenListBox *list = back->KatListBox();
+    ASSERT_GT(list->ListCount(), 0) << "the list is built from the document";
+    ASSERT_EQ(columnTexts(list), columnTexts(window->KatListBox()));
+    double shownSum = 0;
+    for (qint64 row = 0; row < list->ListCount(); ++row) {
+        EXPECT_DOUBLE_EQ(shownRating(list, row), shownRating(window->KatListBox(), row)) << "row " << row;
+        shownSum += shownRating(list, row);
+    }
+    EXPECT_GT(shownSum, 0);
     EXPECT_FALSE(back->dirty) << "reading sets fields and ratings, yet nothing is unsaved";
     EXPECT_TRUE(ui.msgBoxes.isEmpty());
     EXPECT_TRUE(ui.okDialogs.isEmpty());
