@@ -8,6 +8,9 @@
 // that a text fits the label drawn for it whatever the screen's dpi.
 namespace ShellFonts {
 
+// The font name that stands for the platform's system font.
+inline const QString SystemFontName = QStringLiteral("System");
+
 // The size the system font has where no size is given.
 inline constexpr int DefaultSize = 13;
 

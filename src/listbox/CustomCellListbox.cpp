@@ -2,6 +2,9 @@
 
 #include "app/App.h"
 #include "listbox/RatingCell.h"
+#include "printing/PainterGraphics.h"
+
+#include <QFontInfo>
 
 #include <QPainter>
 
@@ -110,8 +113,11 @@ void CustomCellListbox::cellBackgroundPaint(QPainter &g, const QSize &size, qint
         g.fillRect(QRect(QPoint(0, 0), size), App().GetListColor(1));
     if (const CustomCellRef cell = cellObject(row, column)) {
         g.save();
+        g.setRenderHint(QPainter::Antialiasing);
         g.setFont(font());
-        cell->cellPaint(g, size, row);
+        PainterGraphics graphics(g);
+        graphics.setTextSize(float(QFontInfo(font()).pixelSize()));
+        cell->cellPaint(graphics, size, row);
         g.restore();
     }
 }

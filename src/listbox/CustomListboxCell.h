@@ -6,7 +6,7 @@
 #include <memory>
 
 class CustomCellListbox;
-class QPainter;
+class Graphics;
 class QSize;
 
 // A list cell that is an object: it draws itself, takes clicks and gives a
@@ -21,7 +21,7 @@ public:
     virtual bool cellClick(int x, int y) = 0;
     // Draws the cell's content over the row background already painted; `g`
     // has its origin at the cell's top-left corner and carries the list's font.
-    virtual void cellPaint(QPainter &g, const QSize &size, qint64 row) = 0;
+    virtual void cellPaint(Graphics &g, const QSize &size, qint64 row) = 0;
     // The sort key: a small whole number, since the list subtracts two keys.
     virtual qint64 compareValue() const = 0;
     // Tells the cell which list holds it, right after it was stored there.

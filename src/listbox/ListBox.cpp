@@ -26,8 +26,6 @@ constexpr char16_t DownArrowKey = 31;
 
 constexpr int RowPadding = 2;
 
-const QString SystemFontName = QStringLiteral("System");
-
 int depthOf(const QTreeWidgetItem *item)
 {
     int depth = 0;
@@ -364,7 +362,7 @@ void ListBox::setHeading(const QString &headings)
 void ListBox::setTextFont(const QString &name)
 {
     QFont listFont = font();
-    listFont.setFamily(name == SystemFontName ? ShellFonts::systemFont().family() : name);
+    listFont.setFamily(name == ShellFonts::SystemFontName ? ShellFonts::systemFont().family() : name);
     setFont(listFont);
     doItemsLayout();
 }

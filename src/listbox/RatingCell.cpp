@@ -2,10 +2,10 @@
 
 #include "app/ShellFonts.h"
 #include "conduct/Schueler.h"
-#include "listbox/CellDrawing.h"
 #include "listbox/ListboxTexts.h"
+#include "printing/Graphics.h"
 
-#include <QPainter>
+#include <QSize>
 
 namespace {
 
@@ -30,14 +30,17 @@ QString labelOf(qint64 segment)
 }
 
 // Fill, outline and label of segment i, each in its colour.
-void drawSegment(QPainter &g, qint64 i, qint64 s, int height, const QColor &fill, const QColor &label)
+void drawSegment(Graphics &g, qint64 i, qint64 s, double height, const QColor &fill, const QColor &label)
 {
-    CellDrawing::fillRect(g, fill, int(Inset + 1 + i * s), Inset + 1, int(s - 2), height - 2 * (Inset + 1));
-    CellDrawing::drawRoundRect(g, Outline, int(Inset + i * s), Inset, int(s), height - 2 * Inset, Arc, Arc);
+    g.setColor(fill);
+    g.fillRect(double(Inset + 1 + i * s), Inset + 1, double(s - 2), height - 2 * (Inset + 1));
+    g.setColor(Outline);
+    g.drawRoundRect(double(Inset + i * s), Inset, double(s), height - 2 * Inset, Arc, Arc);
     if (i < 1)
         return;
     const QString text = labelOf(i);
-    CellDrawing::drawString(g, label, text, Inset + i * s + (s - CellDrawing::stringWidth(g, text)) / 2, Baseline);
+    g.setColor(label);
+    g.drawString(text, Inset + i * s + (s - g.stringWidth(text)) / 2, Baseline);
 }
 
 } // namespace
@@ -71,12 +74,13 @@ qint64 RatingCell::compareValue() const
     return qint64(rating);
 }
 
-void RatingCell::cellPaint(QPainter &g, const QSize &size, qint64)
+void RatingCell::cellPaint(Graphics &g, const QSize &size, qint64)
 {
-    g.setFont(ShellFonts::systemFont(LabelTextSize));
+    g.setTextFont(ShellFonts::SystemFontName);
+    g.setTextSize(LabelTextSize);
     const qint64 s = qint64((size.width() - FreeWidth) / double(Segments));
     pSegmentWidth = s;
-    const int height = size.height();
+    const double height = size.height();
 
     drawSegment(g, 0, s, height, NotRatedFill, QColor());
     if (rating > 0) {
@@ -84,8 +88,8 @@ void RatingCell::cellPaint(QPainter &g, const QSize &size, qint64)
             drawSegment(g, i, s, height, RatedFill, RatedLabel);
         // The label of the rating itself shows dark over its white copy.
         const QString text = labelOf(qint64(rating));
-        CellDrawing::drawString(g, RatingLabel, text, Inset + s * rating + (s - CellDrawing::stringWidth(g, text)) / 2,
-                                Baseline);
+        g.setColor(RatingLabel);
+        g.drawString(text, Inset + s * rating + (s - g.stringWidth(text)) / 2, Baseline);
     }
     if (rating < HighestRating) {
         for (qint64 i = qint64(rating + 1); i <= Segments - 1; ++i)

@@ -30,7 +30,7 @@ public:
 
     // Rates by the segment under x and takes the click.
     bool cellClick(int x, int y) override;
-    void cellPaint(QPainter &g, const QSize &size, qint64 row) override;
+    void cellPaint(Graphics &g, const QSize &size, qint64 row) override;
     qint64 compareValue() const override;
     void setOwner(CustomCellListbox *) override {}
 

@@ -1,9 +1,10 @@
 #include "listbox/RatingResultCell.h"
 
-#include "listbox/CellDrawing.h"
 #include "listbox/ListboxTexts.h"
+#include "printing/Graphics.h"
 
-#include <QPainter>
+#include <QSize>
+#include <QStringList>
 
 namespace {
 
@@ -22,7 +23,7 @@ RatingResultCell::RatingResultCell(double value, qint64 max, const QString &main
     : value(value), max(max), pMainCat(mainCat), pSubCat(subCat), pOwnerListBox(ownerListBox)
 {}
 
-void RatingResultCell::cellPaint(QPainter &g, const QSize &size, qint64)
+void RatingResultCell::cellPaint(Graphics &g, const QSize &size, qint64)
 {
     // A bar needs at least one segment.
     if (max < 1)
@@ -33,12 +34,15 @@ void RatingResultCell::cellPaint(QPainter &g, const QSize &size, qint64)
     // drawn backwards.
     const qint64 percent = qBound(qint64(0), qint64(100 * value / double(max)), qint64(100));
     const qint64 green = qint64(double(percent * (s * max)) / 100);
-    const int height = size.height() - 2 * Inset;
-    CellDrawing::fillRoundRect(g, Filled, Inset, Inset, int(green), height, Arc, Arc);
+    const double height = size.height() - 2 * Inset;
+    g.setColor(Filled);
+    g.fillRoundRect(Inset, Inset, double(green), height, Arc, Arc);
     const QStringList labels = ListboxTexts::ResultLabels.split(QLatin1Char(','));
     for (qint64 i = 0; i < max; ++i) {
-        CellDrawing::drawRoundRect(g, Outline, int(Inset + i * s), Inset, int(s), height, Arc, Arc);
+        g.setColor(Outline);
+        g.drawRoundRect(double(Inset + i * s), Inset, double(s), height, Arc, Arc);
+        g.setColor(Label);
         const QString label = labels.value(i);
-        CellDrawing::drawString(g, Label, label, double((i + 1) * s) - CellDrawing::stringWidth(g, label), Baseline);
+        g.drawString(label, double((i + 1) * s) - g.stringWidth(label), Baseline);
     }
 }

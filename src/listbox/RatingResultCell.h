@@ -24,7 +24,7 @@ public:
     CustomCellListbox *pOwnerListBox = nullptr;
 
     bool cellClick(int, int) override { return true; }
-    void cellPaint(QPainter &g, const QSize &size, qint64 row) override;
+    void cellPaint(Graphics &g, const QSize &size, qint64 row) override;
     qint64 compareValue() const override { return qint64(value); }
     void setOwner(CustomCellListbox *) override {}
 

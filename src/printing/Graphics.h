@@ -21,6 +21,10 @@ public:
     float textSize() const { return m_textSize; }
     void setBold(bool bold) { m_bold = bold; }
     bool bold() const { return m_bold; }
+    // The face of text: empty for the face the drawing started with,
+    // "System" for the system font.
+    void setTextFont(const QString &name) { m_textFont = name; }
+    QString textFont() const { return m_textFont; }
 
     // Text with its left end at x and its baseline at y, never wrapped.
     virtual void drawString(const QString &text, double x, double y) = 0;
@@ -28,6 +32,7 @@ public:
     virtual double stringWidth(const QString &text) const = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void drawRect(double x, double y, double width, double height) = 0;
+    virtual void fillRect(double x, double y, double width, double height) = 0;
     // Rectangles with rounded corners; the arcs' width and height are given
     // as whole diameters.
     virtual void drawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) = 0;
@@ -39,4 +44,5 @@ private:
     QColor m_color = Qt::black;
     float m_textSize = 12.0f;
     bool m_bold = false;
+    QString m_textFont;
 };

@@ -1,6 +1,9 @@
 #include "printing/PainterGraphics.h"
 
+#include "app/ShellFonts.h"
+
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -23,6 +26,10 @@ QFont PainterGraphics::currentFont() const
     // before the painter's transformation applies; this size comes out as
     // textSize() units of the drawing after it.
     QFont font = m_face;
+    if (textFont() == ShellFonts::SystemFontName)
+        font.setFamily(QGuiApplication::font().family());
+    else if (!textFont().isEmpty())
+        font.setFamily(textFont());
     const int dpi = m_painter.device() ? m_painter.device()->logicalDpiY() : 72;
     font.setPointSizeF(textSize() * 72.0 / dpi);
     font.setBold(bold());
@@ -60,6 +67,12 @@ void PainterGraphics::drawRect(double x, double y, double width, double height)
 {
     useOutlinePen();
     m_painter.drawRect(QRectF(x + HalfUnit, y + HalfUnit, width - 1, height - 1));
+}
+
+void PainterGraphics::fillRect(double x, double y, double width, double height)
+{
+    if (width > 0 && height > 0)
+        m_painter.fillRect(QRectF(x, y, width, height), color());
 }
 
 void PainterGraphics::drawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight)

@@ -19,6 +19,7 @@ public:
     double stringWidth(const QString &text) const override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawRect(double x, double y, double width, double height) override;
+    void fillRect(double x, double y, double width, double height) override;
     void drawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void fillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void nextPage() override;

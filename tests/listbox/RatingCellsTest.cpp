@@ -51,7 +51,7 @@ public:
         ++clicks;
         return false;
     }
-    void cellPaint(QPainter &, const QSize &, qint64) override {}
+    void cellPaint(Graphics &, const QSize &, qint64) override {}
     qint64 compareValue() const override { return 0; }
     void setOwner(CustomCellListbox *) override {}
 };

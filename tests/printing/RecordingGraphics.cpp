@@ -38,7 +38,7 @@ int RecordingGraphics::pages() const
 
 void RecordingGraphics::record(Op op, const QString &text, double x, double y, double w, double h)
 {
-    calls.append({op, text, x, y, w, h, color(), textSize(), bold()});
+    calls.append({op, text, x, y, w, h, color(), textSize(), bold(), textFont()});
 }
 
 void RecordingGraphics::drawString(const QString &text, double x, double y)
@@ -54,6 +54,11 @@ double RecordingGraphics::stringWidth(const QString &text) const
 void RecordingGraphics::drawLine(double x1, double y1, double x2, double y2)
 {
     record(Line, {}, x1, y1, x2, y2);
+}
+
+void RecordingGraphics::fillRect(double x, double y, double width, double height)
+{
+    record(FillRect, {}, x, y, width, height);
 }
 
 void RecordingGraphics::drawRect(double x, double y, double width, double height)

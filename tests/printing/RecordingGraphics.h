@@ -11,7 +11,7 @@
 // size, so that centred positions can be computed by hand.
 class RecordingGraphics : public Graphics {
 public:
-    enum Op { String, Line, Rect, RoundRect, FillRoundRect, NextPage };
+    enum Op { String, Line, Rect, FillRect, RoundRect, FillRoundRect, NextPage };
     struct Call {
         Op op;
         QString text;                      // String only
@@ -19,6 +19,7 @@ public:
         QColor color;
         float size = 0;
         bool bold = false;
+        QString font;
     };
 
     QList<Call> calls;
@@ -34,6 +35,7 @@ public:
     double stringWidth(const QString &text) const override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawRect(double x, double y, double width, double height) override;
+    void fillRect(double x, double y, double width, double height) override;
     void drawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void fillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void nextPage() override;
