@@ -188,6 +188,22 @@ TEST_F(RatingCellsTest, FindrowFindsTheFirstShownRowWithTheKeys)
     EXPECT_EQ(list->findrow(Arbeit, {}, {}), -1);
 }
 
+TEST_F(RatingCellsTest, BuildingRowsByCodeRaisesNoEditingEvents)
+{
+    // The window stores weights, texts and take-over marks from these events;
+    // rows it builds itself must store nothing.
+    int events = 0;
+    list->CellTextChange = [&](qint64, int) { ++events; };
+    list->CellAction = [&](qint64, int) { ++events; };
+    fill();
+    for (qint64 row = list->ListCount() - 1; row >= 0; --row)
+        list->setExpanded(row, true);
+    list->setExpanded(0, false);
+    list->setExpanded(0, true);
+    EXPECT_GT(list->ListCount(), 6) << "criterion rows were built";
+    EXPECT_EQ(events, 0);
+}
+
 TEST_F(RatingCellsTest, RowsCompareByTheirCellsKeys)
 {
     ratingCell(2)->setRating(3);
