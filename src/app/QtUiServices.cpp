@@ -95,6 +95,12 @@ QString QtUiServices::chooseSaveFile(const FileDialogRequest &request)
     return chooseFile(request, QFileDialog::AcceptSave);
 }
 
+void QtUiServices::showModal(QDialog &dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.exec();
+}
+
 void QtUiServices::beep()
 {
     QApplication::beep();

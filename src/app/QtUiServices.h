@@ -11,6 +11,7 @@ public:
     int showMessageDialog(const MessageDialogRequest &request) override;
     QString chooseOpenFile(const FileDialogRequest &request) override;
     QString chooseSaveFile(const FileDialogRequest &request) override;
+    void showModal(QDialog &dialog) override;
     void beep() override;
     void openUrl(const QString &url) override;
     void showFirstLaunchChooser() override;

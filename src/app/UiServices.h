@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -59,4 +60,8 @@ public:
         Q_UNUSED(printer);
         return false;
     }
+    // Shows a dialog of the program modally, with no parent window; returns
+    // when it has closed. A dialog that deletes itself on close is gone then.
+    // Services without windows (command-line tools) show nothing.
+    virtual void showModal(QDialog &dialog) { Q_UNUSED(dialog); }
 };

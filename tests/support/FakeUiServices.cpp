@@ -1,5 +1,8 @@
 #include "support/FakeUiServices.h"
 
+#include <QDialog>
+#include <QPointer>
+
 void FakeUiServices::msgBox(const QString &text)
 {
     msgBoxes << text;
@@ -35,6 +38,23 @@ QString FakeUiServices::chooseSaveFile(const FileDialogRequest &request)
 {
     saveFileRequests << request;
     return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+}
+
+void FakeUiServices::showModal(QDialog &dialog)
+{
+    modalDialogs << dialog.objectName();
+    // As QDialog::exec(): a dialog that deletes itself on close is deleted
+    // when the modal showing ends, not later.
+    const QPointer<QDialog> shown(&dialog);
+    const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    if (whileModalDialog)
+        whileModalDialog(dialog);
+    if (shown && shown->isVisible())
+        shown->close();
+    if (shown && deleteOnClose)
+        delete shown.data();
 }
 
 void FakeUiServices::beep()

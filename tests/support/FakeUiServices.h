@@ -47,6 +47,12 @@ public:
     // Without it the dialog is cancelled.
     std::function<bool(QPrinter &)> printDialogAnswer;
     int printDialogs = 0;
+    // The object names of the modal dialogs shown, in order.
+    QStringList modalDialogs;
+    // Plays the user's part while a modal dialog is up (it is shown, not
+    // blocking): look at it, click its buttons, close it. A dialog still open
+    // afterwards is closed, as its user would in the end.
+    std::function<void(QDialog &)> whileModalDialog;
 
     void msgBox(const QString &text) override;
     void showOKDialog(const QString &header, const QString &text, const QString &caption) override;
@@ -54,6 +60,7 @@ public:
     int showMessageDialog(const MessageDialogRequest &request) override;
     QString chooseOpenFile(const FileDialogRequest &request) override;
     QString chooseSaveFile(const FileDialogRequest &request) override;
+    void showModal(QDialog &dialog) override;
     void beep() override;
     void openUrl(const QString &url) override;
     void showFirstLaunchChooser() override;
