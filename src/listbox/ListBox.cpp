@@ -2,12 +2,10 @@
 
 #include "app/ShellFonts.h"
 
-#include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
@@ -457,16 +455,13 @@ bool ListBox::cellClickAt(const QPoint &pos)
 
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
-    m_pressRow = -1;
+    m_drag.release();
     m_pressTaken = event->button() == Qt::LeftButton && cellClickAt(event->position().toPoint());
     if (m_pressTaken) {
         event->accept();
         return;
     }
-    if (event->button() == Qt::LeftButton) {
-        m_pressPos = event->position().toPoint();
-        m_pressRow = rowOfItem(itemAt(m_pressPos));
-    }
+    m_drag.press(event, rowOfItem(itemAt(event->position().toPoint())));
     QTreeWidget::mousePressEvent(event);
 }
 
@@ -474,26 +469,25 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_pressTaken)
         return;
-    // A row is dragged by hand rather than by Qt's item drag, which would
-    // carry the selected rows instead of the one pressed.
-    if (!DragRow || m_pressRow < 0 || !(event->buttons() & Qt::LeftButton) || state() == EditingState) {
+    if (!DragRow || !m_drag.pending(event) || state() == EditingState) {
         QTreeWidget::mouseMoveEvent(event);
         return;
     }
-    if ((event->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+    const qint64 row = m_drag.take(event);
+    if (row < 0)
         return;
-    const qint64 row = m_pressRow;
-    m_pressRow = -1;
+    if (QDrag *drag = newRowDrag(row))
+        drag->exec(Qt::CopyAction);
+}
+
+QDrag *ListBox::newRowDrag(qint64 row)
+{
     const std::optional<DragItem> item = rowDrag(row);
     if (!item)
-        return;
-    auto *mime = new QMimeData;
-    mime->setText(item->text);
-    auto *drag = new QDrag(this);
-    drag->setMimeData(mime);
-    QGuiApplication::setOverrideCursor(QCursor(item->cursor));
-    drag->exec(Qt::CopyAction);
-    QGuiApplication::restoreOverrideCursor();
+        return nullptr;
+    return RowDrag::newDrag(this, item->text,
+                            item->cursor == Qt::ClosedHandCursor ? RowDrag::closedHandPointer()
+                                                                 : RowDrag::arrowPointer());
 }
 
 std::optional<ListBox::DragItem> ListBox::rowDrag(qint64 row) const
@@ -506,7 +500,7 @@ std::optional<ListBox::DragItem> ListBox::rowDrag(qint64 row) const
 
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_pressRow = -1;
+    m_drag.release();
     if (m_pressTaken) {
         m_pressTaken = false;
         event->accept();

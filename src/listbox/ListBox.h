@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listbox/CellPaintDelegate.h"
+#include "listbox/RowDrag.h"
 
 #include <QHash>
 #include <QList>
@@ -95,6 +96,9 @@ public:
     // What a drag starting on `row` carries; nothing when the row is not
     // dragged.
     std::optional<DragItem> rowDrag(qint64 row) const;
+    // The drag that starts on `row`, under the pointer the owner chose (the
+    // closed hand or the arrow); null when the row is not dragged.
+    QDrag *newRowDrag(qint64 row);
 
     // The key character the list reports for a key event.
     static QString keyText(const QKeyEvent *event);
@@ -148,6 +152,5 @@ private:
     // A press the list handled itself (a cell took it): its release and
     // moves do nothing more.
     bool m_pressTaken = false;
-    QPoint m_pressPos;
-    qint64 m_pressRow = -1;
+    RowDrag m_drag;
 };

@@ -1,10 +1,8 @@
 #include "sentence_window/SentenceWindowControls.h"
 
-#include <QApplication>
 #include <QDrag>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
@@ -14,28 +12,6 @@
 namespace {
 
 constexpr int SmallestTabTextSize = 9;
-
-// The standard arrow pointer as a picture. Qt has no picture of its own
-// pointers, and a drag pointer's hot spot is the middle of its picture, so
-// the arrow's tip is drawn there.
-QPixmap arrowPointer()
-{
-    static const QPixmap pointer = [] {
-        const QPoint tip(12, 18);
-        QPixmap picture(2 * tip.x(), 2 * tip.y());
-        picture.fill(Qt::transparent);
-        const QPolygon arrow = QPolygon({QPoint(0, 0), QPoint(0, 15), QPoint(4, 11), QPoint(7, 17), QPoint(9, 16),
-                                         QPoint(6, 10), QPoint(11, 10)})
-                                   .translated(tip);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::black);
-        painter.drawPolygon(arrow);
-        return picture;
-    }();
-    return pointer;
-}
 
 // One row stays selected: neither a click on empty space nor a Ctrl-click on
 // the selected row may take the selection away.
@@ -140,46 +116,32 @@ QString RowListBox::dragText(int row) const
 
 void RowListBox::mousePressEvent(QMouseEvent *event)
 {
-    m_pressRow = -1;
-    if (event->button() == Qt::LeftButton) {
-        m_pressPos = event->position().toPoint();
-        m_pressRow = indexAt(m_pressPos).row();
-    }
+    m_drag.press(event, indexAt(event->position().toPoint()).row());
     QListWidget::mousePressEvent(event);
 }
 
 void RowListBox::mouseMoveEvent(QMouseEvent *event)
 {
-    // Rows are dragged by hand rather than by Qt's item drag, which carries
-    // the selected rows instead of the one under the mouse.
-    if (!dragRowText || m_pressRow < 0 || !(event->buttons() & Qt::LeftButton)) {
+    if (!dragRowText || !m_drag.pending(event)) {
         QListWidget::mouseMoveEvent(event);
         return;
     }
-    if ((event->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
-        return;
-    const int row = m_pressRow;
-    m_pressRow = -1;
-    newRowDrag(row)->exec(Qt::CopyAction);
+    const qint64 row = m_drag.take(event);
+    if (row >= 0)
+        newRowDrag(int(row))->exec(Qt::CopyAction);
 }
 
 QDrag *RowListBox::newRowDrag(int row)
 {
-    auto *mime = new QMimeData;
-    mime->setText(dragText(row));
-    auto *drag = new QDrag(this);
-    drag->setMimeData(mime);
     // The pointer stays the standard arrow while a sentence is dragged, as
     // it is everywhere in the program, instead of the platform's drag
     // pointer with its copy badge.
-    for (const Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction})
-        drag->setDragCursor(arrowPointer(), action);
-    return drag;
+    return RowDrag::newDrag(this, dragText(row), RowDrag::arrowPointer());
 }
 
 void RowListBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_pressRow = -1;
+    m_drag.release();
     QListWidget::mouseReleaseEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listbox/CellPaintDelegate.h"
+#include "listbox/RowDrag.h"
 
 #include <QListWidget>
 #include <QPoint>
@@ -69,8 +70,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPoint m_pressPos;
-    int m_pressRow = -1;
+    RowDrag m_drag;
 };
 
 // A list in which one row stays selected once a row was selected: a click

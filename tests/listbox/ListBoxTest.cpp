@@ -3,8 +3,10 @@
 // teacher's events (never raised by changes made by code).
 #include "listbox/ListBox.h"
 
+#include <QDrag>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -259,6 +261,17 @@ TEST_F(ListBoxTest, ARowIsDraggedOnlyWhenTheOwnerSaysWhatItCarries)
     EXPECT_EQ(list.rowDrag(1)->text, QStringLiteral("B"));
     EXPECT_EQ(list.rowDrag(1)->cursor, Qt::ClosedHandCursor);
     EXPECT_FALSE(list.rowDrag(0).has_value());
+    EXPECT_EQ(list.newRowDrag(0), nullptr);
+
+    // The drag carries the text under a picture of the chosen pointer, whose
+    // hot spot is the picture's middle.
+    std::unique_ptr<QDrag> drag(list.newRowDrag(2));
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->mimeData()->text(), QStringLiteral("C"));
+    const QImage hand = drag->dragCursor(Qt::CopyAction).toImage();
+    ASSERT_FALSE(hand.isNull());
+    EXPECT_GT(qAlpha(hand.pixel(hand.width() / 2, hand.height() / 2)), 200) << "the fist covers the hot spot";
+    EXPECT_NE(hand, RowDrag::arrowPointer().toImage());
 }
 
 } // namespace
