@@ -2,18 +2,28 @@
 // categories (5 sub-categories of 5 criteria each): the criteria table built
 // from the database, as every new conduct-grade window does, and one rating
 // change with its full roll-up into the sub-category and main category, as a
-// click on a rating cell does.
+// click on a rating cell does. Then the conduct-grade window on that catalogue
+// (offscreen unless QT_QPA_PLATFORM says else): a new student's window opened
+// with its criteria list filled and shown, and the hand-over of every main
+// category with every criterion rated.
 //
 // Run: build/bench/kelvaro_conduct_bench  (Google Benchmark options apply)
 
 #include "BenchmarkSupport.h"
+#include "app/App.h"
+#include "app/Menu.h"
+#include "conduct/HeadRatingWindow.h"
 #include "conduct/KopfnotensaetzeTable.h"
 #include "conduct/Schueler.h"
 #include "conduct/SchuelerOwner.h"
+#include "listbox/KopfnotenListBox.h"
 #include "phrasing/DatabaseSchema.h"
 #include "phrasing/RecordWriter.h"
 #include "phrasing/SentenceDatabase.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -146,16 +156,110 @@ void BM_RatingChange_RollUp(benchmark::State &state)
         benchmark::Counter(static_cast<double>(owner.refreshes), benchmark::Counter::kAvgIterations);
 }
 
+// The application object on the generated catalogue, for the conduct-grade
+// window. Made on first use; ended by main() while the QApplication exists.
+struct WindowFixture {
+    std::unique_ptr<class App> app;
+
+    WindowFixture()
+    {
+        app = std::make_unique<class App>(fixture().ui);
+        app->pPrefs = std::make_unique<PreferencesClass>();
+        app->pSentenceDB = fixture().db;
+    }
+    ~WindowFixture()
+    {
+        for (int i = app->WindowCount() - 1; i >= 0; --i)
+            delete app->Window(i);
+        app.reset();
+        Menu::destroyInstance();
+    }
+};
+
+std::unique_ptr<WindowFixture> windowFixture;
+
+void ensureWindowFixture()
+{
+    if (!windowFixture)
+        windowFixture = std::make_unique<WindowFixture>();
+}
+
+// "Neuer Schüler (Kopfnoten)": the window built, its record made from the
+// catalogue, shown, its list filled with the main categories opened onto
+// their sub-categories, and painted once.
+void BM_ConductWindow_Open(benchmark::State &state)
+{
+    ensureWindowFixture();
+    qint64 rows = 0;
+    for (auto _ : state) {
+        auto *window = new HeadRatingWindow;
+        window->Show();
+        window->initListBox();
+        window->grab();
+        rows = window->KatListBox()->ListCount();
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+    if (rows != MainCategories * (1 + SubCategoriesPerMain))
+        state.SkipWithError("the list does not show every category");
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// "Übernehmen" with every main category selected and every criterion rated:
+// the sentences of all 250 criteria looked up, composed and put on the
+// clipboard, with the notice.
+void BM_ConductWindow_HandOverAllMainCategories(benchmark::State &state)
+{
+    ensureWindowFixture();
+    auto *window = new HeadRatingWindow;
+    window->Show();
+    window->initListBox();
+    KopfnotenListBox *list = window->KatListBox();
+    int rating = 0;
+    for (const KNTableRow &row : std::vector<KNTableRow>(window->s->KNTable()))
+        if (row.isSentenceGroup())
+            window->s->setRating(row.mainCat, row.subCat, row.sgn, rating++ % 5 + 1);
+    for (qint64 row = 0; row < list->ListCount(); ++row)
+        list->setSelected(row, list->RowDepth(row) == 0);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            QString text = window->getTransferSentences();
+            benchmark::DoNotOptimize(text.constData());
+        } else {
+            window->DoTransfer();
+        }
+    }
+    const qsizetype handedOver = window->getTransferSentences().size();
+    if (handedOver == 0)
+        state.SkipWithError("nothing was handed over");
+    state.counters["characters"] = static_cast<double>(handedOver);
+    delete window;
+}
+
 BENCHMARK(BM_CriteriaTable_Build)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RatingChange_RollUp)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConductWindow_Open)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConductWindow_HandOverAllMainCategories)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The conduct-grade window needs a display; without one said, none is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     MedianReporter reporter;
     if (!runBenchmarks(argc, argv, reporter))
         return 1;
+    windowFixture.reset();
 
     const double table = reporter.median("BM_CriteriaTable_Build");
     const double change = reporter.median("BM_RatingChange_RollUp");
@@ -164,5 +268,11 @@ int main(int argc, char **argv)
         std::printf("  criteria table from the database:     %8.3f ms   (target: under 20 ms)\n", table);
     if (change >= 0)
         std::printf("  one rating change with its roll-up:   %8.3f us   (target: under 50 us)\n", change);
+    const double open = reporter.median("BM_ConductWindow_Open");
+    const double handOver = reporter.median("BM_ConductWindow_HandOverAllMainCategories");
+    if (open >= 0)
+        std::printf("  conduct-grade window opened, shown:   %8.3f ms   (target: under 100 ms)\n", open);
+    if (handOver >= 0)
+        std::printf("  hand-over of all main categories:     %8.3f ms   (target: under 10 ms)\n", handOver);
     return 0;
 }

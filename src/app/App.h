@@ -4,6 +4,7 @@
 #include "app/VersionInfo.h"
 #include "phrasing/SentenceDatabase.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -111,6 +112,7 @@ public:
     QString GetKopfnotenMainCats();
     QString GetKopfnotenSubCats(const QString &mainCat);
     QString getKopfnotenSentence(const QString &sgn, qint64 rating, bool male, bool du);
+    QHash<QString, QString> getKopfnotenSentences(bool du);
     bool PutGewicht2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, double weight);
     bool PutSatz2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, const QString &text);
 

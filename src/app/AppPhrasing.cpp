@@ -123,6 +123,11 @@ QString App::getKopfnotenSentence(const QString &sgn, qint64 rating, bool male, 
     return KopfnotenQueries(connection(pSentenceDB), ui()).getKopfnotenSentence(sgn, rating, male, du);
 }
 
+QHash<QString, QString> App::getKopfnotenSentences(bool du)
+{
+    return KopfnotenQueries(connection(pSentenceDB), ui()).getKopfnotenSentences(du);
+}
+
 bool App::PutGewicht2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, double weight)
 {
     return KopfnotenQueries(connection(pSentenceDB), ui()).PutGewicht2SGN(mainCat, subCat, sgn, weight);

@@ -2,6 +2,7 @@
 
 #include "app/WindowList.h"
 #include "conduct/SchuelerOwner.h"
+#include "conduct/TransferText.h"
 #include "listbox/ListBox.h"
 
 #include <QMainWindow>
@@ -148,6 +149,9 @@ private:
     void LockBevelButton_Open();
     void LockBevelButton_Action();
     void ClipReadyTimer_Action();
+
+    // The text of one row, with its sentences looked up by `sentence`.
+    QString rowTransferText(qint64 row, const TransferText::SentenceLookup &sentence);
 
     // Prepares the new window's student once its controls are open.
     void Event_Open();

@@ -5,12 +5,43 @@
 #include "app/UiServices.h"
 #include "conduct/ConductTexts.h"
 #include "conduct/Schueler.h"
-#include "conduct/TransferText.h"
 #include "listbox/KopfnotenListBox.h"
+#include "phrasing/KopfnotenQueries.h"
+
+namespace {
+
+bool useDu()
+{
+    return App().pPrefs && App().pPrefs->GetUseDu();
+}
+
+} // namespace
 
 QString HeadRatingWindow::getTransferSentences(qint64 row)
 {
-    const bool du = App().pPrefs && App().pPrefs->GetUseDu();
+    return rowTransferText(row, [](const QString &sgn, qint64 rating, bool male, bool du) {
+        return App().getKopfnotenSentence(sgn, rating, male, du);
+    });
+}
+
+QString HeadRatingWindow::getTransferSentences()
+{
+    // The sentences are read once for all selected rows.
+    const QHash<QString, QString> sentences = App().getKopfnotenSentences(useDu());
+    const TransferText::SentenceLookup lookup = [&sentences](const QString &sgn, qint64 rating, bool, bool) {
+        return sentences.value(KopfnotenQueries::sentenceKey(sgn, rating));
+    };
+    QStringList rows;
+    for (qint64 row = 0; row < m_katListBox->ListCount(); ++row) {
+        if (m_katListBox->Selected(row))
+            rows << rowTransferText(row, lookup);
+    }
+    return TransferText::selectedRowsText(rows);
+}
+
+QString HeadRatingWindow::rowTransferText(qint64 row, const TransferText::SentenceLookup &sentence)
+{
+    const bool du = useDu();
     if (!s)
         return QString();
     const bool male = s->getGeschlecht() == 0;
@@ -27,20 +58,7 @@ QString HeadRatingWindow::getTransferSentences(qint64 row)
     criteria.reserve(groups.size());
     for (const QString &sgn : groups)
         criteria.append({sgn, qint64(s->getRating(mainCat, subCat, sgn)), s->getUebernahme(mainCat, subCat, sgn)});
-    return TransferText::rowText(criteria, male, s->getVorname(), du,
-                                 [](const QString &sgn, qint64 rating, bool isMale, bool duForm) {
-                                     return App().getKopfnotenSentence(sgn, rating, isMale, duForm);
-                                 });
-}
-
-QString HeadRatingWindow::getTransferSentences()
-{
-    QStringList rows;
-    for (qint64 row = 0; row < m_katListBox->ListCount(); ++row) {
-        if (m_katListBox->Selected(row))
-            rows << getTransferSentences(row);
-    }
-    return TransferText::selectedRowsText(rows);
+    return TransferText::rowText(criteria, male, s->getVorname(), du, sentence);
 }
 
 void HeadRatingWindow::DoTransfer()

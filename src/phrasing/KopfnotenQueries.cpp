@@ -17,6 +17,9 @@ const QString SelectCriteria =
 const QString SelectSentence =
     QStringLiteral("SELECT Kategorie, Unterkategorie, Satz, DuSatz FROM Kopfnotensaetze WHERE Satzgruppennr = ? and "
                    "Satznr = ? ORDER BY Satzgruppennr");
+const QString SelectAllSentences =
+    QStringLiteral("SELECT Satzgruppennr, Satznr, Satz, DuSatz FROM Kopfnotensaetze WHERE Satznr BETWEEN 1 AND 5 "
+                   "ORDER BY Satzgruppennr");
 // The weight is bound as a number, so no locale can put a comma into it.
 const QString UpdateWeight = QStringLiteral("UPDATE Kopfnotensaetze SET Gewicht = ? where Satzgruppennr = ? and "
                                             "Kategorie = ? and Unterkategorie = ? and Satznr = 0");
@@ -42,6 +45,28 @@ QString KopfnotenQueries::GetKopfnotenSubCats(const QString &mainCat)
 std::optional<RecordSet> KopfnotenQueries::GetKopfnotenCriteria()
 {
     return m_db.SQLSelect(SelectCriteria);
+}
+
+QHash<QString, QString> KopfnotenQueries::getKopfnotenSentences(bool du)
+{
+    QHash<QString, QString> sentences;
+    const auto rows = m_db.SQLSelect(SelectAllSentences);
+    if (!rows)
+        return sentences;
+    const QString column = du ? QStringLiteral("DuSatz") : QStringLiteral("Satz");
+    for (qsizetype row = 0; row < rows->RowCount(); ++row) {
+        // Satznr n holds the sentence for the rating 6 - n.
+        const qint64 rating = 6 - rows->value(row, QStringLiteral("Satznr")).toLongLong();
+        const QString key = sentenceKey(rows->text(row, QStringLiteral("Satzgruppennr")), rating);
+        if (!sentences.contains(key))
+            sentences.insert(key, rows->text(row, column));
+    }
+    return sentences;
+}
+
+QString KopfnotenQueries::sentenceKey(const QString &sgn, qint64 rating)
+{
+    return sgn + u'/' + QString::number(rating);
 }
 
 QString KopfnotenQueries::getKopfnotenSentence(const QString &sgn, qint64 rating, bool /*male*/, bool du)

@@ -2,6 +2,7 @@
 
 #include "phrasing/RecordSet.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -33,6 +34,13 @@ public:
     // group row's criterion text), in the Du form when `du`. The student's sex
     // does not change it. Empty when the group has no such row.
     QString getKopfnotenSentence(const QString &sgn, qint64 rating, bool male, bool du);
+    // Every rated sentence of the catalogue at once, in the Du form when
+    // `du`, by sentenceKey: one read for a hand-over of many criteria, where
+    // one query per criterion would scan the table each time. Where a group
+    // has several rows for a rating, the first read counts, as for
+    // getKopfnotenSentence.
+    QHash<QString, QString> getKopfnotenSentences(bool du);
+    static QString sentenceKey(const QString &sgn, qint64 rating);
 
     // Set the weight or the criterion text of a group row. The change is in
     // the file when these return; a failed update is shown in the "FEHLER"
