@@ -149,8 +149,9 @@ void App::Event_OpenDocument(const QString &path)
         // or a new one if a step has closed it.
         PrefsDialog::instance()->Show();
         PrefsDialog::instance()->SetSentenceDB(path);
-        PrefsDialog::instance()->SaveSettings();
-        ui().msgBox(CommandTexts::CurrentDatabase + CommandTexts::EndOfLine + QFileInfo(path).fileName());
+        // Announced only when it did open (it may have gone meanwhile).
+        if (PrefsDialog::instance()->SaveSettings())
+            ui().msgBox(CommandTexts::CurrentDatabase + CommandTexts::EndOfLine + QFileInfo(path).fileName());
         return;
     }
     ui().msgBox(CommandTexts::CantOpenFileOfType + type);

@@ -66,7 +66,7 @@ void PreferencesClass::readLine(const QString &line)
     const QString trueText = BoolAsString(true);
 
     if (key == u"Connection")
-        SetConnectionType(value == u"ConectCustom" ? value : QStringLiteral("ConnectGeneric"));
+        SetConnectionType(value == ConnectCustom ? value : ConnectGeneric);
     else if (key == u"LastClass")
         SetLastClass(leadingInteger(value));
     else if (key == u"TargetProcessname")

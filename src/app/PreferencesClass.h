@@ -62,8 +62,12 @@ public:
     QString GetVersionLastSaved() const { return pVersionLastSaved; }
     void SetVersionLastSaved(const QString &value) { pVersionLastSaved = value; }
 
-    // "ConnectGeneric" or "ConectCustom" (one n, as the file has always had it).
-    QString pConnectionType = QStringLiteral("ConnectGeneric");
+    // The two connection types; "ConectCustom" with one n, as the file has
+    // always had it.
+    static inline const QString ConnectCustom = QStringLiteral("ConectCustom");
+    static inline const QString ConnectGeneric = QStringLiteral("ConnectGeneric");
+
+    QString pConnectionType = ConnectGeneric;
     qint64 pLastClass = 1; // not range-checked here; readers clamp
     bool pLinkLocked = false;
     QString pTargetProcessname;

@@ -1,18 +1,89 @@
+// The preferences dialog's window: the single instance, the controls with
+// their places, texts and fonts, and the adjustments made as it opens.
 #include "prefs_dialog/PrefsDialog.h"
 
 #include "app/App.h"
-#include "sentence_window/SentenceWindow.h"
+#include "app/BackdropCanvas.h"
+#include "app/Pictures.h"
+#include "app/ShellFonts.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int ControlTextSize = 12;
+constexpr int ButtonHeight = 28;
+constexpr int PathTextSize = 10;
+constexpr int NoteTextSize = 9;
+
+// Creates a control under `parent` at a place given in the dialog's
+// coordinates: a group box would otherwise shift the controls placed in it.
+template <class Control> Control *place(QWidget *dialog, QWidget *parent, const char *name, QRect geometry)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(parent == dialog ? geometry : geometry.translated(-parent->pos()));
+    return control;
+}
+
+QGroupBox *groupBox(QWidget *dialog, const char *name, const QString &caption, QRect geometry)
+{
+    auto *group = place<QGroupBox>(dialog, dialog, name, geometry);
+    group->setTitle(caption);
+    return group;
+}
+
+// A label of one line, or of several lines in the small note size.
+QLabel *label(QWidget *dialog, QWidget *parent, const char *name, const QString &text, QRect geometry,
+              bool note = false)
+{
+    auto *created = place<QLabel>(dialog, parent, name, geometry);
+    created->setText(text);
+    if (note) {
+        created->setWordWrap(true);
+        created->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        created->setFont(ShellFonts::systemFont(NoteTextSize));
+    }
+    return created;
+}
+
+QPushButton *button(QWidget *dialog, QWidget *parent, const char *name, const QString &caption, QRect geometry)
+{
+    auto *created = place<QPushButton>(dialog, parent, name, geometry);
+    created->setText(caption);
+    // Return presses "Sichern", whichever button has the focus.
+    created->setAutoDefault(false);
+    return created;
+}
+
+void setTextSize(QWidget *control, int pixelSize)
+{
+    QFont font = control->font();
+    font.setPixelSize(pixelSize);
+    control->setFont(font);
+}
+
+void setHeight(QWidget *control, int height)
+{
+    control->resize(control->width(), height);
+}
+
+} // namespace
 
 QPointer<PrefsDialog> PrefsDialog::s_instance;
 
 PrefsDialog *PrefsDialog::instance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new PrefsDialog;
+        s_instance->show();
+    }
     return s_instance;
 }
 
@@ -22,42 +93,20 @@ PrefsDialog *PrefsDialog::existing()
 }
 
 PrefsDialog::PrefsDialog()
-    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinimizeButtonHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("PrefsDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(PrefsDialogTexts::Title);
-    setFixedSize(465, 526);
-
-    m_sentencesDBNameStaticText = new QLabel(this);
-    m_sentencesDBNameStaticText->setObjectName(QStringLiteral("SentencesDBNameStaticText"));
-    m_sentencesDBNameStaticText->setGeometry(100, 40, 244, 22);
-    m_sentencesDBPathStaticText = new QLabel(this);
-    m_sentencesDBPathStaticText->setObjectName(QStringLiteral("SentencesDBPathStaticText"));
-    m_sentencesDBPathStaticText->setGeometry(56, 70, 377, 14);
-    m_sentencesDBPathStaticText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
+    Layout();
+    CreateControls();
+    OpenControls();
     Event_Open();
     if (App::instance())
         App().RegisterWindow(this);
 }
 
 PrefsDialog::~PrefsDialog() = default;
-
-void PrefsDialog::Event_Open()
-{
-    pDBChanged = false;
-    if (!App::instance() || !App().pPrefs)
-        return;
-    const PreferencesClass &prefs = *App().pPrefs;
-    pProcCreator = prefs.GetTargetProcessCreator();
-    pProcName = prefs.GetTargetProcessName();
-    pLinkLocked = prefs.GetLinkLocked();
-    pSentencesDBName = prefs.GetSentencesDBName();
-    SetSentenceDBNameField(App().GetFilenameFromPath(pSentencesDBName));
-    SetSentenceDBPathField(pSentencesDBName);
-}
 
 void PrefsDialog::Show()
 {
@@ -66,49 +115,200 @@ void PrefsDialog::Show()
     activateWindow();
 }
 
-void PrefsDialog::SetSentenceDBNameField(const QString &name)
+void PrefsDialog::Layout()
 {
-    m_sentencesDBNameStaticText->setText(name);
+    setWindowTitle(PrefsDialogTexts::Title);
+    setFixedSize(465, 526);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(ShellFonts::systemFont());
 }
 
-void PrefsDialog::SetSentenceDBPathField(const QString &path)
+void PrefsDialog::CreateControls()
 {
-    m_sentencesDBPathStaticText->setText(path);
+    _CreateControls0();
+    BindEvents();
+    SetFocusOrder();
 }
 
-void PrefsDialog::SetSentenceDB(const QString &file)
+void PrefsDialog::_CreateControls0()
 {
-    if (file.isEmpty())
-        return;
-    const QFileInfo info(file);
-    SetSentenceDBNameField(info.fileName());
-    SetSentenceDBPathField(QDir::toNativeSeparators(info.absoluteFilePath()));
-    pSentencesDBName = QDir::toNativeSeparators(info.absoluteFilePath());
-    pDBChanged = true;
+    using namespace PrefsDialogTexts;
+    QWidget *const dialog = this;
+
+    m_groupBox1 = groupBox(dialog, "GroupBox1", TransferGroup, QRect(13, 353, 439, 106));
+    m_customTransferRadioButton =
+        place<QRadioButton>(dialog, m_groupBox1, "CustomTransferRadioButton", QRect(23, 374, 295, 20));
+    m_customTransferRadioButton->setText(CustomTransferCaption);
+    m_genericTransferRadioButton =
+        place<QRadioButton>(dialog, m_groupBox1, "GenericTransferRadioButton", QRect(22, 419, 243, 20));
+    m_genericTransferRadioButton->setText(GenericTransferCaption);
+    m_staticText1 = label(dialog, m_groupBox1, "StaticText1", CustomTransferExplanation, QRect(50, 392, 392, 24), true);
+    m_staticText2 =
+        label(dialog, m_groupBox1, "StaticText2", GenericTransferExplanation, QRect(50, 438, 391, 20), true);
+
+    m_targatAppGroupBox = groupBox(dialog, "TargatAppGroupBox", TargetGroup, QRect(13, 263, 440, 83));
+    m_staticText4 = label(dialog, m_targatAppGroupBox, "StaticText4", TargetLabel, QRect(25, 286, 102, 20));
+    m_selectTargetButton =
+        button(dialog, m_targatAppGroupBox, "SelectTargetButton", SelectCaption, QRect(355, 287, 80, 24));
+    m_selectTargetButton->setToolTip(SelectTargetTooltip);
+    m_targetProcessName = label(dialog, m_targatAppGroupBox, "TargetProcessName", QString(), QRect(131, 286, 215, 21));
+    m_staticText5 = label(dialog, m_targatAppGroupBox, "StaticText5", TargetExplanation, QRect(25, 311, 410, 25), true);
+
+    m_saveButton = button(dialog, dialog, "SaveButton", SaveCaption, QRect(357, 476, 94, 24));
+    m_saveButton->setDefault(true);
+    m_cancelButton = button(dialog, dialog, "CancelButton", CancelCaption, QRect(238, 476, 107, 24));
+
+    m_groupBox2 = groupBox(dialog, "GroupBox2", DisplayGroup, QRect(13, 97, 440, 64));
+    m_fontPopupMenu = place<QComboBox>(dialog, m_groupBox2, "FontPopupMenu", QRect(163, 125, 190, 22));
+    m_fSizePopupMenu = place<QComboBox>(dialog, m_groupBox2, "FSizePopupMenu", QRect(363, 125, 65, 22));
+    m_fSizePopupMenu->addItems(ListFontSizes);
+    m_fSizePopupMenu->setCurrentIndex(2);
+    m_staticText3 = label(dialog, m_groupBox2, "StaticText3", ListFontLabel, QRect(25, 126, 134, 22));
+
+    m_groupBox4 = groupBox(dialog, "GroupBox4", PhrasingGroup, QRect(13, 167, 440, 86));
+    m_useDuCheckBox = place<QCheckBox>(dialog, m_groupBox4, "UseDuCheckBox", QRect(25, 195, 100, 22));
+    m_useDuCheckBox->setText(UseDuCaption);
+    m_useDuCheckBox->setToolTip(UseDuTooltip);
+    m_staticText7 = label(dialog, m_groupBox4, "StaticText7", UseDuExplanation, QRect(137, 196, 296, 51), true);
+
+    m_groupBox5 = groupBox(dialog, "GroupBox5", DatabaseGroup, QRect(13, 14, 440, 76));
+    m_staticText6 = label(dialog, m_groupBox5, "StaticText6", DatabaseLabel, QRect(25, 39, 74, 22));
+    m_selectDBButton = button(dialog, m_groupBox5, "SelectDBButton", SelectCaption, QRect(356, 40, 80, 24));
+    m_selectDBButton->setToolTip(SelectDBTooltip);
+    m_sentencesDBNameStaticText =
+        label(dialog, m_groupBox5, "SentencesDBNameStaticText", QString(), QRect(100, 40, 244, 22));
+    m_sentencesDBPathStaticText =
+        label(dialog, m_groupBox5, "SentencesDBPathStaticText", QString(), QRect(56, 70, 377, 14));
+    m_sentencesDBPathStaticText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_canvas1 = place<BackdropCanvas>(dialog, m_groupBox5, "Canvas1", QRect(25, 67, 19, 19));
+    m_canvas1->setBackdrop(Pictures::reveal());
 }
 
-void PrefsDialog::SaveSettings()
+void PrefsDialog::BindEvents()
 {
-    if (App::instance() && App().pPrefs) {
-        class App &app = App();
-        PreferencesClass &prefs = *app.pPrefs;
-        prefs.SetTargetProcessCreator(pProcCreator);
-        prefs.SetTargetProcessname(pProcName);
-        prefs.SetSentencesDBName(pSentencesDBName);
-        app.SavePrefs(prefs);
-        SentenceWindow *sentenceWindow = SentenceWindow::instance();
-        sentenceWindow->ShowTargetProcessName();
-        app.SetLinkLock(sentenceWindow->LockBevelButton(), prefs.GetLinkLocked());
-        if (pDBChanged) {
-            if (app.pSentenceDB) {
-                app.pSentenceDB->Commit();
-                app.pSentenceDB->Close();
-            }
-            if (app.OpenSentenceDBwithName(prefs.GetSentencesDBName()))
-                hide();
-            // Whatever the window showed came from the connection just closed.
-            sentenceWindow->getContent(prefs.GetLastClass());
-        }
-    }
+    connect(m_selectTargetButton, &QPushButton::clicked, this, &PrefsDialog::SelectTargetButton_Action);
+    connect(m_saveButton, &QPushButton::clicked, this, &PrefsDialog::SaveButton_Action);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PrefsDialog::CancelButton_Action);
+    connect(m_useDuCheckBox, &QCheckBox::toggled, this, &PrefsDialog::UseDuCheckBox_Action);
+    connect(m_selectDBButton, &QPushButton::clicked, this, &PrefsDialog::SelectDBButton_Action);
+    m_canvas1->installEventFilter(this);
+}
+
+void PrefsDialog::SetFocusOrder()
+{
+    const QList<QWidget *> order = {m_saveButton,     m_cancelButton,  m_fontPopupMenu,
+                                    m_fSizePopupMenu, m_useDuCheckBox, m_selectDBButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+bool PrefsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_canvas1 && event->type() == QEvent::MouseButtonPress)
+        Canvas1_MouseDown();
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Open adjustments ---
+
+void PrefsDialog::OpenControls()
+{
+    GroupBox1_Open();
+    TargatAppGroupBox_Open();
+    SelectTargetButton_Open();
+    SaveButton_Open();
+    CancelButton_Open();
+    FontPopupMenu_Open();
+    FSizePopupMenu_Open();
+    StaticText3_Open();
+    UseDuCheckBox_Open();
+    StaticText6_Open();
+    SelectDBButton_Open();
+    SentencesDBNameStaticText_Open();
+    SentencesDBPathStaticText_Open();
+}
+
+void PrefsDialog::GroupBox1_Open()
+{
+    m_groupBox1->setVisible(false);
+}
+
+void PrefsDialog::TargatAppGroupBox_Open()
+{
+    m_targatAppGroupBox->setVisible(false);
+}
+
+void PrefsDialog::SelectTargetButton_Open()
+{
+    setHeight(m_selectTargetButton, ButtonHeight);
+}
+
+void PrefsDialog::SaveButton_Open()
+{
+    setHeight(m_saveButton, ButtonHeight);
+    setTextSize(m_saveButton, ControlTextSize);
+}
+
+void PrefsDialog::CancelButton_Open()
+{
+    setHeight(m_cancelButton, ButtonHeight);
+    setTextSize(m_cancelButton, ControlTextSize);
+}
+
+void PrefsDialog::FontPopupMenu_Open()
+{
+    App().ReposPopupMenu(m_fontPopupMenu);
+}
+
+void PrefsDialog::FSizePopupMenu_Open()
+{
+    App().ReposPopupMenu(m_fSizePopupMenu);
+}
+
+void PrefsDialog::StaticText3_Open()
+{
+    setTextSize(m_staticText3, ControlTextSize);
+}
+
+void PrefsDialog::UseDuCheckBox_Open()
+{
+    setTextSize(m_useDuCheckBox, ControlTextSize);
+}
+
+void PrefsDialog::StaticText6_Open()
+{
+    setTextSize(m_staticText6, ControlTextSize);
+}
+
+void PrefsDialog::SelectDBButton_Open()
+{
+    App().ReposButton(m_selectDBButton);
+}
+
+void PrefsDialog::SentencesDBNameStaticText_Open()
+{
+    setTextSize(m_sentencesDBNameStaticText, ControlTextSize);
+}
+
+void PrefsDialog::SentencesDBPathStaticText_Open()
+{
+    setTextSize(m_sentencesDBPathStaticText, PathTextSize);
+}
+
+// --- Ending ---
+
+void PrefsDialog::reject()
+{
+    CancelButton_Action();
+}
+
+void PrefsDialog::closeEvent(QCloseEvent *event)
+{
+    // The close box is "Abbrechen": nothing is kept, so nothing to ask.
+    event->accept();
+}
+
+void PrefsDialog::CancelButton_Action()
+{
     close();
 }

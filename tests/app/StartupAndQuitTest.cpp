@@ -24,14 +24,27 @@ template <class Window> Window *shown(Window *window)
 
 } // namespace
 
-TEST_F(ShellTest, FirstStartShowsTheChooserBeforeTheDatabaseOpensAndOpensTheChosenOne)
+struct CountryCase {
+    const char *name;
+    int segment;
+    const char *databaseFile;
+    friend void PrintTo(const CountryCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class FirstStart : public ShellTest, public ::testing::WithParamInterface<CountryCase> {};
+
+TEST_P(FirstStart, ShowsTheChooserBeforeTheDatabaseOpensAndOpensTheChosenCountrysFile)
 {
-    const QString swiss = makeDatabase(QStringLiteral("Zuveruzirodereruzed2010-Schweiz.rbd"));
+    // Both files lie in the working folder, where start-up looks up a bare name.
+    makeDatabase(QStringLiteral("Zuveruzirodereruzed2010.rbd"));
+    makeDatabase(QStringLiteral("Zuveruzirodereruzed2010-Schweiz.rbd"));
+    const QString chosen = folder.filePath(QLatin1String(GetParam().databaseFile));
     ui.firstLaunchChooserAnswer = [this] {
         EXPECT_FALSE(app->pSentenceDB) << "the database was opened before the chooser";
         EXPECT_EQ(SentenceWindow::existing(), nullptr);
         FirstLaunchChooser chooser;
-        chooser.CountrySegmentedButton()->segment(1)->click();
+        chooser.show();
+        chooser.CountrySegmentedButton()->segment(GetParam().segment)->click();
         chooser.DoneButton()->click();
     };
 
@@ -40,7 +53,9 @@ TEST_F(ShellTest, FirstStartShowsTheChooserBeforeTheDatabaseOpensAndOpensTheChos
     EXPECT_EQ(ui.firstLaunchChoosers, 1);
     ASSERT_TRUE(app->pSentenceDB);
     EXPECT_TRUE(app->pSentenceDB->isConnected());
-    EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(swiss).absoluteFilePath());
+    EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(chosen).absoluteFilePath());
+    EXPECT_EQ(app->pPrefs->GetSentencesDBName(), QLatin1String(GetParam().databaseFile));
+    EXPECT_FALSE(QFileInfo::exists(prefsFile())) << "the choice reaches the file when the program saves";
     EXPECT_TRUE(ui.openFileRequests.isEmpty());
     EXPECT_TRUE(ui.okDialogs.isEmpty());
     ASSERT_TRUE(SentenceWindow::existing());
@@ -49,6 +64,11 @@ TEST_F(ShellTest, FirstStartShowsTheChooserBeforeTheDatabaseOpensAndOpensTheChos
     EXPECT_FALSE(app->pIsStartingUp);
     EXPECT_TRUE(quitCodes.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shell, FirstStart,
+                         ::testing::Values(CountryCase{"Deutschland", 0, "Zuveruzirodereruzed2010.rbd"},
+                                           CountryCase{"Schweiz", 1, "Zuveruzirodereruzed2010-Schweiz.rbd"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, AStartOfTheSameVersionShowsNoChooser)
 {
