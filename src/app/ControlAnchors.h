@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -36,3 +37,15 @@ private:
     QSize m_size;
     QList<Entry> m_entries;
 };
+
+// Names a control, places it at its window coordinates and anchors it to
+// `edges` (none: it keeps its place).
+template <typename Control>
+Control *place(Control *control, const char *name, const QRect &geometry, ControlAnchors *anchors, int edges)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    if (edges)
+        anchors->add(control, edges);
+    return control;
+}

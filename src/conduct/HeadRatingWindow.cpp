@@ -138,21 +138,6 @@ void HeadRatingWindow::CreateControls()
     _CreateControls0();
 }
 
-namespace {
-
-// Places a control at its window coordinates and anchors it.
-template <typename Control>
-Control *place(Control *control, const char *name, const QRect &geometry, ControlAnchors *anchors, int edges)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    if (edges)
-        anchors->add(control, edges);
-    return control;
-}
-
-} // namespace
-
 void HeadRatingWindow::_CreateControls0()
 {
     QWidget *w = centralWidget();

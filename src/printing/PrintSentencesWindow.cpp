@@ -78,16 +78,6 @@ protected:
     }
 };
 
-// Places a control at its window coordinates and anchors it.
-template <typename Control>
-Control *place(Control *control, const char *name, const QRect &geometry, ControlAnchors *anchors, int edges)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    anchors->add(control, edges);
-    return control;
-}
-
 void setTextColor(QWidget *control, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = control->palette();

@@ -142,21 +142,6 @@ void SentenceWindow::CreateControls()
     _CreateControls1();
 }
 
-namespace {
-
-// Places a control at its window coordinates and anchors it.
-template <typename Control>
-Control *place(Control *control, const char *name, const QRect &geometry, ControlAnchors *anchors, int edges)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    if (edges)
-        anchors->add(control, edges);
-    return control;
-}
-
-} // namespace
-
 void SentenceWindow::_CreateControls0()
 {
     QWidget *w = m_content;
