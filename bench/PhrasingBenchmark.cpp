@@ -2,7 +2,8 @@
 // sentence rows: once through the program's own queries and once as the same
 // statements prepared and stepped on the bare SQLite API, on the same file.
 // The ratio of the two shows what the program's query layer costs on top of
-// SQLite. It also times the composition of a three-line sentence block, and
+// SQLite; the bare connection has the program's key and page cache, so the
+// floor differs from the program only by that layer. It also times the composition of a three-line sentence block, and
 // the build of the sentence window's orienting list for class 5 with its wait
 // window and event-loop turns (offscreen unless QT_QPA_PLATFORM says else).
 // Last, it times the sentence-list printout of every criterion row of the
@@ -146,8 +147,13 @@ struct Fixture {
         db = opening.database;
         const QByteArray file = path.toUtf8();
         const QByteArray key = DatabaseCredentials::EncryptionKey.toUtf8();
+        // The floor runs with the program's connection settings: the same
+        // key and the same page cache. Without the cache every loop would
+        // decrypt the table again and the floor would be no floor.
         if (sqlite3_open_v2(file.constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            sqlite3_key(bare, key.constData(), int(key.size())) != SQLITE_OK) {
+            sqlite3_key(bare, key.constData(), int(key.size())) != SQLITE_OK ||
+            sqlite3_exec(bare, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(bare, SentenceDatabase::CacheSizePragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "The bare connection does not open.\n");
             std::exit(1);
         }
@@ -180,8 +186,9 @@ void BM_BrowsePath_ProgramQueries(benchmark::State &state)
     }
 }
 
-// One statement on the bare API: prepare, bind the texts and numbers, step
-// every row and take each value's text, finalise. Returns the first value of
+// One statement on the bare API as the program runs it: prepared anew for
+// each call, bind the texts and numbers, step every row and take each
+// value's text, finalise. Returns the first value of
 // the first row.
 std::string bareSelect(sqlite3 *db, const char *sql, std::initializer_list<const char *> texts,
                        std::initializer_list<sqlite3_int64> numbers)

@@ -79,6 +79,7 @@ bool App::CreateDB(const QString &path, bool newFile, bool saetze, bool standard
     if (!created)
         return false;
     pSentenceDB = std::move(created);
+    SentenceDatabaseOpener::watchForDamage(*pSentenceDB, ui());
     return true;
 }
 

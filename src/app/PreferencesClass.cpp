@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 QString versionText(const VersionInfo &version)
 {
@@ -77,14 +79,20 @@ void PreferencesClass::readLine(const QString &line)
         SetLinkLocked(value == trueText);
     else if (key == u"ListFontName")
         SetListFontName(value);
-    else if (key == u"ListFontSize")
-        SetListFontSize(leadingInteger(value));
-    else if (key == u"SentencesDBName")
+    else if (key == u"ListFontSize") {
+        const qint64 size = leadingInteger(value);
+        SetListFontSize(isChoosableListFontSize(size) ? size : DefaultListFontSize);
+    } else if (key == u"SentencesDBName")
         SetSentencesDBName(value);
     else if (key == u"UseDuForm")
         SetUseDu(value == trueText);
     else if (key == u"Version")
         SetVersionLastSaved(value);
+}
+
+bool PreferencesClass::isChoosableListFontSize(qint64 size)
+{
+    return std::find(ListFontSizes.begin(), ListFontSizes.end(), size) != ListFontSizes.end();
 }
 
 QString PreferencesClass::BoolAsString(bool b)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 class QTextStream;
 class VersionInfo;
 
@@ -53,6 +55,12 @@ public:
     void SetTargetProcessCreator(const QString &value) { pTargetProcessCreator = value; }
     QString GetListFontName() const { return pListFontName; }
     void SetListFontName(const QString &value) { pListFontName = value; }
+    // The list font sizes a teacher can choose. A stored size that is none of
+    // them (an edited or damaged file) reads as the default: Qt takes a huge
+    // one as a negative pixel size, and a big one draws empty boxes.
+    static constexpr std::array<qint64, 10> ListFontSizes = {8, 9, 10, 11, 12, 13, 14, 16, 18, 24};
+    static constexpr qint64 DefaultListFontSize = 13;
+    static bool isChoosableListFontSize(qint64 size);
     qint64 GetListFontSize() const { return pListFontSize; }
     void SetListFontSize(qint64 value) { pListFontSize = value; }
     QString GetSentencesDBName() const { return pSentencesDBName; }
@@ -73,7 +81,7 @@ public:
     QString pTargetProcessname;
     QString pTargetProcessCreator;
     QString pListFontName = QStringLiteral("System");
-    qint64 pListFontSize = 13;
+    qint64 pListFontSize = DefaultListFontSize;
     QString pSentencesDBName = QStringLiteral("Zuveruzirodereruzed2010.rbd"); // a path or a bare file name
     bool pUseDuSentences = false;
     QString pVersionLastSaved; // set only by reading a file

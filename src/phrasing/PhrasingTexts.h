@@ -61,4 +61,11 @@ inline const QString NotADatabaseHeader = QStringLiteral("Keine Doveduduzodezedo
 inline const QString NotADatabaseText =
     QStringLiteral("Diese Datei ist keine Datenbank mit den Doveduduzodezedozuv und wird nicht verwendet:");
 
+// Said once per opening when a query fails because the database file is
+// damaged; the file's path follows the text.
+inline const QString DamagedDatabaseHeader = QStringLiteral("Datenbank beschädigt!");
+inline const QString DamagedDatabaseText =
+    QStringLiteral("Die Datenbank mit den Doveduduzodezedozuv ist beschädigt und kann nicht vollständig gelesen "
+                   "werden. Listen können unvollständig oder leer sein. Die Datei:");
+
 } // namespace PhrasingTexts

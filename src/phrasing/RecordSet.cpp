@@ -1,5 +1,7 @@
 #include "phrasing/RecordSet.h"
 
+#include <QStringDecoder>
+
 RecordSet::RecordSet(QStringList columns, QList<QVariantList> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows))
 {}
@@ -21,7 +23,7 @@ QString RecordSet::text(qsizetype row, const QString &column) const
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', 15);
     case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
+        return fromStoredUtf8(v.toByteArray());
     case QMetaType::QString:
         return v.toString();
     default:
@@ -36,4 +38,11 @@ QStringList RecordSet::columnTexts(const QString &column) const
     for (qsizetype r = 0; r < m_rows.size(); ++r)
         out << text(r, column);
     return out;
+}
+
+QString RecordSet::fromStoredUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,11 @@ public:
 
     // All values of one column as text, in row order.
     QStringList columnTexts(const QString &column) const;
+
+    // Stored UTF-8 as text, exactly: a leading byte-order mark is kept
+    // (QString::fromUtf8 would drop it, and the text would not read back as
+    // it was stored).
+    static QString fromStoredUtf8(QByteArrayView bytes);
 
 private:
     QStringList m_columns;

@@ -70,8 +70,8 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt, col));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, col)),
-                                          sqlite3_column_bytes(stmt, col)));
+        return QVariant(RecordSet::fromStoredUtf8(QByteArrayView(
+            reinterpret_cast<const char *>(sqlite3_column_text(stmt, col)), sqlite3_column_bytes(stmt, col))));
     case SQLITE_BLOB:
         return QVariant(
             QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, col)), sqlite3_column_bytes(stmt, col)));
@@ -113,6 +113,7 @@ bool SentenceDatabase::open(int flags)
 {
     Close();
     clearError();
+    m_damageReported = false;
     if (DatabaseFile.isEmpty() || QFileInfo(DatabaseFile).isDir()) {
         setError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
         return false;
@@ -133,11 +134,7 @@ bool SentenceDatabase::open(int flags)
         m_db = nullptr;
         return false;
     }
-    // Every page read is decrypted; the category browser scans the whole
-    // sentence table several times per click, so keep up to 64 MiB of
-    // decrypted pages instead of SQLite's default 2 MiB. Memory is only
-    // taken as pages are actually read.
-    sqlite3_exec(m_db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, CacheSizePragma, nullptr, nullptr, nullptr);
     return true;
 }
 
@@ -152,7 +149,7 @@ std::optional<RecordSet> SentenceDatabase::SQLSelect(const QString &sql, const Q
     if (rc == SQLITE_OK)
         rc = stmt.bind(binds);
     if (rc != SQLITE_OK) {
-        setErrorFromHandle(rc);
+        statementFailed(rc);
         return std::nullopt;
     }
     QStringList columns;
@@ -168,7 +165,7 @@ std::optional<RecordSet> SentenceDatabase::SQLSelect(const QString &sql, const Q
         rows << row;
     }
     if (rc != SQLITE_DONE) {
-        setErrorFromHandle(rc);
+        statementFailed(rc);
         return std::nullopt;
     }
     clearError();
@@ -192,7 +189,7 @@ bool SentenceDatabase::SQLExecute(const QString &sql, const QVariantList &binds)
             rc = SQLITE_OK;
     }
     if (rc != SQLITE_OK) {
-        setErrorFromHandle(rc);
+        statementFailed(rc);
         return false;
     }
     clearError();
@@ -237,6 +234,19 @@ void SentenceDatabase::setError(int code, const QString &message)
 {
     m_errorCode = code;
     m_errorMessage = message;
+}
+
+void SentenceDatabase::statementFailed(int code)
+{
+    setErrorFromHandle(code);
+    // SQLCipher answers a page that fails its check with "out of memory".
+    const int primary = code & 0xff;
+    const bool damaged =
+        primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || (primary == SQLITE_NOMEM && !EncryptionKey.isEmpty());
+    if (!damaged || m_damageReported || !onDamaged)
+        return;
+    m_damageReported = true;
+    onDamaged(DatabaseFile);
 }
 
 void SentenceDatabase::setErrorFromHandle(int code)

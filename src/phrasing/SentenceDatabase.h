@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -36,6 +37,17 @@ public:
     // its grade sections ("1" ascending, anything else descending).
     QString pBestNoteString = QStringLiteral("1");
     bool pHasNoteOrderASC = true;
+
+    // Every page read is decrypted; the category browser scans the whole
+    // sentence table several times per click, so every connection keeps up
+    // to 64 MiB of decrypted pages instead of SQLite's default 2 MiB. Memory
+    // is only taken as pages are actually read.
+    static constexpr const char *CacheSizePragma = "PRAGMA cache_size = -65536";
+
+    // Called once per connection, with DatabaseFile, when a statement fails
+    // because the file is damaged; a damaged file may open (opening reads
+    // only its schema) and yet give partial lists.
+    std::function<void(const QString &file)> onDamaged;
 
     // Opens the existing DatabaseFile with EncryptionKey and proves that the
     // key fits by reading the schema. False for a missing file, a folder, a
@@ -75,9 +87,12 @@ private:
     bool open(int flags);
     void setError(int code, const QString &message);
     void setErrorFromHandle(int code);
+    // A statement failed: records the error and tells of a damaged file.
+    void statementFailed(int code);
     void clearError() { setError(0, QString()); }
 
     sqlite3 *m_db = nullptr;
     int m_errorCode = 0;
     QString m_errorMessage;
+    bool m_damageReported = false;
 };

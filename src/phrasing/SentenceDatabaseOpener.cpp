@@ -34,6 +34,7 @@ DatabaseOpening SentenceDatabaseOpener::open(const QString &name)
     result.database = std::make_shared<SentenceDatabase>();
     SentenceDatabase &db = *result.database;
     setCredentials(db);
+    watchForDamage(db, m_ui);
 
     const QString named = findByName(name);
     if (!named.isEmpty()) {
@@ -72,6 +73,15 @@ void SentenceDatabaseOpener::setCredentials(SentenceDatabase &db)
     db.UserName = DatabaseCredentials::UserName;
     db.Password = DatabaseCredentials::Password;
     db.EncryptionKey = DatabaseCredentials::EncryptionKey;
+}
+
+void SentenceDatabaseOpener::watchForDamage(SentenceDatabase &db, UiServices &ui)
+{
+    db.onDamaged = [&ui](const QString &file) {
+        ui.showOKDialog(PhrasingTexts::DamagedDatabaseHeader,
+                        PhrasingTexts::DamagedDatabaseText + PhrasingTexts::EndOfLine + QDir::toNativeSeparators(file),
+                        QString());
+    };
 }
 
 bool SentenceDatabaseOpener::connectAsPhrasingDatabase(SentenceDatabase &db, const QString &file)

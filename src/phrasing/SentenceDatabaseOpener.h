@@ -41,6 +41,8 @@ public:
     // Opens the file on its own connection to find out whether it is a
     // phrasing database.
     static bool isPhrasingDatabase(const QString &path);
+    // A query that fails because the file is damaged tells the user, once.
+    static void watchForDamage(SentenceDatabase &db, UiServices &ui);
     // Tells the user that the file is not a phrasing database.
     void reportNotAPhrasingDatabase(const QString &path);
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr qint64 DefaultListFontSize = 13;
-
 // The height of the rows of a category list. An empty list has no row to
 // measure; a row in a list of the same kind and font has the height its rows
 // will have.
@@ -35,13 +33,14 @@ void SentenceWindow::UpdateListFont()
 {
     const PreferencesClass *prefs = App::instance() ? App().pPrefs.get() : nullptr;
     SetListFont(prefs ? prefs->GetListFontName() : SentenceWindowTexts::SystemFontName,
-                prefs ? prefs->GetListFontSize() : DefaultListFontSize);
+                prefs ? prefs->GetListFontSize() : PreferencesClass::DefaultListFontSize);
 }
 
 void SentenceWindow::SetListFont(const QString &name, qint64 size)
 {
-    // A size that is none (an edited preferences file) gives the default.
-    QFont font = ShellFonts::systemFont(int(size > 0 ? size : DefaultListFontSize));
+    // A size no teacher can choose gives the default.
+    QFont font = ShellFonts::systemFont(
+        int(PreferencesClass::isChoosableListFontSize(size) ? size : PreferencesClass::DefaultListFontSize));
     if (name != SentenceWindowTexts::SystemFontName)
         font.setFamily(name);
     const QList<QWidget *> controls = {m_sentenceListBox, m_sentenceFromListField, m_superCatListBox, m_mainCatListBox,

@@ -3,6 +3,9 @@
 #include "ShellFixture.h"
 
 #include "app/PreferencesStore.h"
+#include "phrasing/DatabaseCredentials.h"
+#include "phrasing/DatabaseSchema.h"
+#include "phrasing/RecordWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,4 +121,39 @@ TEST_F(ShellTest, AFailedChangeOfDatabaseGoesOnWithTheWorkingOne)
     EXPECT_EQ(app->pSentenceDB->DatabaseFile, working);
     EXPECT_EQ(app->pPrefs->GetSentencesDBName(), storedName);
     EXPECT_EQ(storedDatabaseName(home.path()), storedName);
+}
+
+// A file cut inside its last page still opens (opening reads only the
+// schema), but its lists cannot be read whole: the teacher is told once.
+TEST_F(ShellTest, ADamagedDatabaseIsSaidOnceInsteadOfShowingPartialLists)
+{
+    // An encrypted page that fails its check shows wherever the cut falls.
+    for (const bool encrypted : {true}) {
+        SCOPED_TRACE(encrypted ? "encrypted" : "plain");
+        ui.okDialogs.clear();
+        const QString path = folder.filePath(encrypted ? QStringLiteral("cut.rbd") : QStringLiteral("cut-plain.rbd"));
+        {
+            FakeUiServices quiet;
+            SentenceDatabase db;
+            db.DatabaseFile = path;
+            db.EncryptionKey = encrypted ? DatabaseCredentials::EncryptionKey : QString();
+            ASSERT_TRUE(db.CreateDatabaseFile());
+            ASSERT_TRUE(db.SQLExecute(DatabaseSchema::CreateSaetze));
+            RecordWriter writer(db, quiet);
+            for (int nr = 1; nr <= 200; ++nr)
+                ASSERT_TRUE(writer.InsertDBRec(QStringLiteral("Ober"), QStringLiteral("Kategorie %1").arg(nr),
+                                               QString(), 1, 1, 10, nr, QString(300, u'x'), QString()));
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.resize(file.size() - 300));
+
+        ASSERT_TRUE(app->OpenSentenceDBwithName(path));
+        app->GetCategories(QStringLiteral("1"));
+        app->GetSuperCategories(QStringLiteral("1"));
+
+        ASSERT_EQ(ui.okDialogs.size(), 1) << app->pSentenceDB->ErrorCode();
+        EXPECT_EQ(ui.okDialogs[0].header, u"Datenbank beschädigt!");
+        EXPECT_TRUE(ui.okDialogs[0].text.endsWith(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(app->pKVCategories.isEmpty()) << "no partial list as if all were well";
+    }
 }

@@ -128,24 +128,32 @@ TEST(PreferencesFile, ReadingTakesTheLinesOfTheRightFile)
              p.pVersionLastSaved = "11.5";
          },
          false},
-        {"numbers out of range kept", "Version=11.5\nLastClass=25\nListFontSize=-3\n", nullptr,
+        {"class out of range kept, a list font size nobody can choose is the default",
+         "Version=11.5\nLastClass=25\nListFontSize=-3\n", nullptr,
          [](PreferencesClass &p) {
              p.pLastClass = 25;
-             p.pListFontSize = -3;
+             p.pVersionLastSaved = "11.5";
+         },
+         false},
+        {"list font sizes outside the choosable sizes",
+         "Version=11.5\nListFontSize=100000\nListFontSize=2147483648\nListFontSize=15\nListFontSize=24\n"
+         "ListFontSize=7\n",
+         nullptr, [](PreferencesClass &p) { p.pVersionLastSaved = "11.5"; }, false},
+        {"a choosable list font size is kept", "Version=11.5\nListFontSize=8\n", nullptr,
+         [](PreferencesClass &p) {
+             p.pListFontSize = 8;
              p.pVersionLastSaved = "11.5";
          },
          false},
         {"number key without =", "Version=11.5\nLastClass\nListFontSize=abc\n", nullptr,
          [](PreferencesClass &p) {
              p.pLastClass = 0;
-             p.pListFontSize = 0;
              p.pVersionLastSaved = "11.5";
          },
          false},
         {"huge numbers", "Version=11.5\nLastClass=1e30\nListFontSize=99999999999999999999999\n", nullptr,
          [](PreferencesClass &p) {
              p.pLastClass = 1;
-             p.pListFontSize = std::numeric_limits<qint64>::max();
              p.pVersionLastSaved = "11.5";
          },
          false},

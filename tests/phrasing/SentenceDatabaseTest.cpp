@@ -84,6 +84,15 @@ TEST_F(SentenceDatabaseTest, BoundValuesRoundTripUnchanged)
     EXPECT_EQ(rs->text(0, "b"), QStringLiteral("1.50"));
     EXPECT_EQ(rs->text(0, "c"), QStringLiteral("1.25"));
     EXPECT_EQ(rs->text(0, "missing"), QString());
+
+    // Text beginning with a byte-order mark reads back with it, as text and
+    // as a blob.
+    const QString marked = QStringLiteral("\uFEFF_ arbeitet.");
+    ASSERT_TRUE(db.InsertRecord(QStringLiteral("t"), {{"a", marked}, {"b", marked.toUtf8()}}));
+    const auto back = db.SQLSelect(QStringLiteral("SELECT a, b FROM t WHERE a = ?"), {marked});
+    ASSERT_TRUE(back && back->RowCount() == 1);
+    EXPECT_EQ(back->text(0, "a"), marked);
+    EXPECT_EQ(back->text(0, "b"), marked);
 }
 
 TEST_F(SentenceDatabaseTest, FailedStatementsReportAndClosedConnectionIsSafe)

@@ -109,6 +109,17 @@ TEST_F(ListFontTest, ANewListFontChangesTheListsAndRefitsTheirHeights)
     EXPECT_EQ(place(window->SentenceListBox()).bottom() + 1 + 5, fit.collectTop);
 }
 
+TEST_F(ListFontTest, AListFontSizeNoTeacherCanChooseGivesTheDefault)
+{
+    open(1);
+    for (const qint64 size : {qint64(2147483648LL), qint64(100000), qint64(0), qint64(-3), qint64(15)}) {
+        SCOPED_TRACE(size);
+        window->SetListFont(QStringLiteral("System"), size);
+        for (QWidget *control : listFontControls())
+            EXPECT_EQ(control->font().pixelSize(), 13) << control->objectName().toStdString();
+    }
+}
+
 TEST_F(ListFontTest, CollectModeDoublesTheCollectFieldAboveItsBottomEdge)
 {
     open(1);
