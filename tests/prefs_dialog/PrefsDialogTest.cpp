@@ -118,7 +118,8 @@ TEST_F(PrefsDialogTest, ShowsTheStoredPreferences)
     const Case cases[] = {
         {"defaults", "System", 13, "ConnectGeneric", false, "System", "13"},
         {"first installed font", families.first(), 24, "ConectCustom", true, families.first(), "24"},
-        {"font not installed, size not offered", "Gibt Es Nicht", 15, "ConnectGeneric", false, "System", "8"},
+        // A stored size none can choose reads as the default size.
+        {"font not installed, size not offered", "Gibt Es Nicht", 15, "ConnectGeneric", false, "System", "13"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
