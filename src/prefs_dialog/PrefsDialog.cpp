@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/Pictures.h"
+#include "app/PreferencesClass.h"
 #include "app/ShellFonts.h"
 
 #include <QCheckBox>
@@ -161,7 +162,8 @@ void PrefsDialog::_CreateControls0()
     m_groupBox2 = groupBox(dialog, "GroupBox2", DisplayGroup, QRect(13, 97, 440, 64));
     m_fontPopupMenu = place<QComboBox>(dialog, m_groupBox2, "FontPopupMenu", QRect(163, 125, 190, 22));
     m_fSizePopupMenu = place<QComboBox>(dialog, m_groupBox2, "FSizePopupMenu", QRect(363, 125, 65, 22));
-    m_fSizePopupMenu->addItems(ListFontSizes);
+    for (const qint64 size : PreferencesClass::ListFontSizes)
+        m_fSizePopupMenu->addItem(QString::number(size));
     m_fSizePopupMenu->setCurrentIndex(2);
     m_staticText3 = label(dialog, m_groupBox2, "StaticText3", ListFontLabel, QRect(25, 126, 134, 22));
 

@@ -19,9 +19,6 @@ inline const QString SelectDBTooltip = QStringLiteral("Klicken Sie hier, um die 
 // "Darstellung:"
 inline const QString DisplayGroup = QStringLiteral("Darstellung:");
 inline const QString ListFontLabel = QStringLiteral("Schrift für Satzliste:");
-inline const QStringList ListFontSizes = {
-    QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-    QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("24")};
 
 // "Formulierungen:"
 inline const QString PhrasingGroup = QStringLiteral("Formulierungen:");
