@@ -5,12 +5,14 @@
 
 #include "app/UiServices.h"
 
+#include <QApplication>
 #include <QString>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,4 +69,15 @@ inline bool runBenchmarks(int &argc, char **argv, MedianReporter &reporter)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return true;
+}
+
+// The benchmarks build windows, which need a display: without one named, the
+// offscreen platform is used. Closing a measured window must not end the run.
+inline std::unique_ptr<QApplication> makeBenchmarkApplication(int &argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return application;
 }

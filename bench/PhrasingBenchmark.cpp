@@ -364,11 +364,7 @@ BENCHMARK(BM_SentenceListPrintout_SampleDatabase)
 
 int main(int argc, char **argv)
 {
-    // The sentence window needs a display; without one said, none is used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const auto application = makeBenchmarkApplication(argc, argv);
     MedianReporter reporter;
     if (!runBenchmarks(argc, argv, reporter))
         return 1;

@@ -111,9 +111,7 @@ void keepSheets()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    const auto application = makeBenchmarkApplication(argc, argv);
     MedianReporter reporter;
     if (!runBenchmarks(argc, argv, reporter))
         return 1;
