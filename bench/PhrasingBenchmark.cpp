@@ -3,16 +3,19 @@
 // statements prepared and stepped on the bare SQLite API, on the same file.
 // The ratio of the two shows what the program's query layer costs on top of
 // SQLite; the bare connection has the program's key and page cache, so the
-// floor differs from the program only by that layer. It also times the composition of a three-line sentence block, and
-// the build of the sentence window's orienting list for class 5 with its wait
-// window and event-loop turns (offscreen unless QT_QPA_PLATFORM says else).
-// Last, it times the sentence-list printout of every criterion row of the
-// sample database the build makes (as if the teacher pressed "Alles" and
-// "Drucken"), without the print spooler.
+// floor differs from the program only by that layer. It also times the
+// composition of a three-line sentence block, and the build of the sentence
+// window's orienting list for class 5 with its wait window and event-loop
+// turns (offscreen unless QT_QPA_PLATFORM says else). Then it times the
+// sentence-list printout of every criterion row of the sample database the
+// build makes (as if the teacher pressed "Alles" and "Drucken"), without the
+// print spooler. Last, it starts the program on the sample database and a
+// bare Qt window, each in its own process (StartupBenchmark.cpp).
 //
 // Run: build/bench/kelvaro_phrasing_bench  (Google Benchmark options apply)
 
 #include "BenchmarkSupport.h"
+#include "StartupBenchmark.h"
 #include "app/App.h"
 #include "app/Menu.h"
 #include "phrasing/CategoryQueries.h"
@@ -390,5 +393,6 @@ int main(int argc, char **argv)
     if (printout >= 0)
         std::printf("  sentence-list printout, sample database (%lld rows): %8.3f ms   (target: under 500 ms)\n",
                     static_cast<long long>(printedRows), printout);
+    printStartupSummary(reporter);
     return 0;
 }

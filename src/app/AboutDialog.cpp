@@ -77,7 +77,6 @@ AboutDialog::AboutDialog()
     // above its content, which keeps the size it was drawn for.
     m_content = new BackdropCanvas(this);
     m_content->setObjectName(QStringLiteral("Content"));
-    m_content->setBackdrop(Pictures::about_bg_qrv());
     m_content->setFixedSize(484, 238);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -154,6 +153,16 @@ void AboutDialog::BevelButton1_Action()
 {
     if (App::instance())
         App().ShowQRVhomepage();
+}
+
+void AboutDialog::showEvent(QShowEvent *event)
+{
+    // The backdrop is the program's largest picture, and start-up builds the
+    // box hidden: it is read when the box is first shown, not while the
+    // teacher waits for the sentence window.
+    if (m_content->backdrop().isNull())
+        m_content->setBackdrop(Pictures::about_bg_qrv());
+    QDialog::showEvent(event);
 }
 
 void AboutDialog::hideEvent(QHideEvent *event)

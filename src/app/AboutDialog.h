@@ -44,6 +44,7 @@ public:
     QLabel *VersionInfoText() const { return m_versionInfoText; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class UiServices;
@@ -55,6 +56,8 @@ public:
     // A failed opening leaves a working database that was open before in
     // place (reopened if its caller had closed it) and answers false.
     bool OpenSentenceDBwithName(const QString &name);
+    // The same, with `work` done here while a worker connects to the file.
+    bool OpenSentenceDBwithName(const QString &name, const std::function<void()> &work);
     // Only phrasing databases can be chosen (SentenceDatabaseOpener).
     QString ChooseDB();
     // True when the file is a phrasing database; otherwise says so.
@@ -251,6 +254,8 @@ Q_SIGNALS:
 private:
     void checkForOrphanedRun();
     bool keepWorkingDatabase(const std::shared_ptr<SentenceDatabase> &previous);
+    // Makes the opened database the working one, or keeps the one before.
+    bool takeOpening(struct DatabaseOpening opening, const QString &name);
 
     std::unique_ptr<class WindowList> m_windowList;
     bool m_quitRunning = false;

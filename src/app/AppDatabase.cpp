@@ -7,6 +7,9 @@
 #include "phrasing/SentenceDatabaseOpener.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <future>
 
 namespace {
 
@@ -19,8 +22,23 @@ SentenceDatabaseOpener openerFor(UiServices &ui)
 
 bool App::OpenSentenceDBwithName(const QString &name)
 {
+    return takeOpening(openerFor(ui()).open(name), name);
+}
+
+bool App::OpenSentenceDBwithName(const QString &name, const std::function<void()> &work)
+{
+    // Connecting to an encrypted file derives its key, which takes about as
+    // long as building a window: the worker only connects, and everything
+    // the user may see (messages, the chooser) follows here once it is done.
+    std::future<NamedDatabase> connecting =
+        std::async(std::launch::async, &SentenceDatabaseOpener::connectNamed, name, QDir::currentPath());
+    work();
+    return takeOpening(openerFor(ui()).open(connecting.get()), name);
+}
+
+bool App::takeOpening(DatabaseOpening opening, const QString &name)
+{
     const std::shared_ptr<SentenceDatabase> previous = pSentenceDB;
-    DatabaseOpening opening = openerFor(ui()).open(name);
     if (!opening.connected && keepWorkingDatabase(previous))
         return false;
     pSentenceDB = opening.database;

@@ -28,10 +28,15 @@ void App::ShowFirstLaunchChooser()
 void App::handleStartUp()
 {
     pIsStartingUp = true;
-    if (OpenSentenceDBwithName(pPrefs ? pPrefs->GetSentencesDBName() : QString())) {
+    // The sentence window's controls are built while the database connects;
+    // its lists are filled once the database is there.
+    if (OpenSentenceDBwithName(pPrefs ? pPrefs->GetSentencesDBName() : QString(), [] { SentenceWindow::build(); })) {
         SentenceWindow::instance()->Show();
         m_started = true;
     } else {
+        // Without a database there is nothing to show: the window the
+        // teacher never saw goes again.
+        SentenceWindow::discardUnopened();
         ShowOKDialog(ShellTexts::DatabaseNotFoundHeader, ShellTexts::DatabaseNotFoundText, QString());
         DoQuit();
     }

@@ -1,5 +1,7 @@
 #include "phrasing/SentenceDatabase.h"
 
+#include "phrasing/DatabaseKey.h"
+
 #include <sqlite3.h>
 
 #include <QFileInfo>
@@ -121,7 +123,7 @@ bool SentenceDatabase::open(int flags)
     const QByteArray path = DatabaseFile.toUtf8();
     int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
     if (rc == SQLITE_OK && !EncryptionKey.isEmpty()) {
-        const QByteArray key = EncryptionKey.toUtf8();
+        const QByteArray key = DatabaseKey::keyTextFor(EncryptionKey.toUtf8(), DatabaseFile);
         rc = sqlite3_key(m_db, key.constData(), int(key.size()));
     }
     if (rc == SQLITE_OK) {

@@ -30,18 +30,18 @@ SentenceDatabaseOpener::SentenceDatabaseOpener(UiServices &ui, QString applicati
 
 DatabaseOpening SentenceDatabaseOpener::open(const QString &name)
 {
-    DatabaseOpening result;
-    result.database = std::make_shared<SentenceDatabase>();
-    SentenceDatabase &db = *result.database;
-    setCredentials(db);
-    watchForDamage(db, m_ui);
+    return open(connectNamed(name, QDir::currentPath()));
+}
 
-    const QString named = findByName(name);
-    if (!named.isEmpty()) {
-        result.connected = connectAsPhrasingDatabase(db, named);
-        if (!result.connected)
-            reportNotAPhrasingDatabase(named);
-    }
+DatabaseOpening SentenceDatabaseOpener::open(NamedDatabase named)
+{
+    DatabaseOpening result;
+    result.database = std::move(named.database);
+    result.connected = named.connected;
+    SentenceDatabase &db = *result.database;
+    watchForDamage(db, m_ui);
+    if (!named.file.isEmpty() && !result.connected)
+        reportNotAPhrasingDatabase(named.file);
     if (!result.connected) {
         const QString picked = ChooseDB();
         if (picked.isEmpty())
@@ -58,11 +58,22 @@ DatabaseOpening SentenceDatabaseOpener::open(const QString &name)
     return result;
 }
 
-QString SentenceDatabaseOpener::findByName(const QString &name) const
+NamedDatabase SentenceDatabaseOpener::connectNamed(const QString &name, const QString &workingFolder)
+{
+    NamedDatabase named;
+    named.database = std::make_shared<SentenceDatabase>();
+    setCredentials(*named.database);
+    named.file = findByName(name, workingFolder);
+    if (!named.file.isEmpty())
+        named.connected = connectAsPhrasingDatabase(*named.database, named.file);
+    return named;
+}
+
+QString SentenceDatabaseOpener::findByName(const QString &name, const QString &workingFolder)
 {
     if (isDatabaseCandidate(name))
         return QFileInfo(name).absoluteFilePath();
-    const QString inWorkingFolder = name.isEmpty() ? QString() : QDir::current().filePath(name);
+    const QString inWorkingFolder = name.isEmpty() ? QString() : QDir(workingFolder).filePath(name);
     if (isDatabaseCandidate(inWorkingFolder))
         return QFileInfo(inWorkingFolder).absoluteFilePath();
     return QString();

@@ -8,6 +8,13 @@
 
 class UiServices;
 
+// The file a name stands for, connected as a phrasing database or not.
+struct NamedDatabase {
+    QString file; // empty when the name stands for no file
+    std::shared_ptr<SentenceDatabase> database;
+    bool connected = false;
+};
+
 // The outcome of opening a phrasing database by name.
 struct DatabaseOpening {
     // Always set: a connected database, or the unconnected one that failed.
@@ -33,6 +40,15 @@ public:
     SentenceDatabaseOpener(UiServices &ui, QString applicationFolder);
 
     DatabaseOpening open(const QString &name);
+    // The same, from a connection made beforehand by connectNamed.
+    DatabaseOpening open(NamedDatabase named);
+
+    // Looks the name up (a path, or a file in `workingFolder`) and connects
+    // to the file with the program's credentials, without a word to the user
+    // and on any thread: connecting to an encrypted file derives its key,
+    // which takes as long as building a window, so start-up does both at
+    // once. open() says what went wrong.
+    static NamedDatabase connectNamed(const QString &name, const QString &workingFolder);
 
     // Lets the user pick a phrasing database; a picked file that is none is
     // said and the chooser offered again. Empty when cancelled.
@@ -54,7 +70,7 @@ public:
     static bool SentenceDBisEditable(const SentenceDatabase *db);
 
 private:
-    QString findByName(const QString &name) const;
+    static QString findByName(const QString &name, const QString &workingFolder);
     QString chooseFile();
     static void setCredentials(SentenceDatabase &db);
     // Connects db to the file and proves it holds the sentences.

@@ -94,10 +94,24 @@ ExtendedEditField *makeEditField(QWidget *parent)
 
 QPointer<SentenceWindow> SentenceWindow::s_instance;
 
+SentenceWindow *SentenceWindow::build()
+{
+    if (!s_instance)
+        s_instance = new SentenceWindow;
+    return s_instance;
+}
+
+void SentenceWindow::discardUnopened()
+{
+    if (s_instance && !s_instance->m_opened)
+        delete s_instance.data();
+}
+
 SentenceWindow *SentenceWindow::instance()
 {
-    if (!s_instance) {
-        s_instance = new SentenceWindow;
+    if (!s_instance || !s_instance->m_opened) {
+        build();
+        s_instance->m_opened = true;
         s_instance->OpenControls();
         s_instance->Event_Open();
         s_instance->Show();

@@ -47,6 +47,11 @@ class SentenceWindow : public QMainWindow, public CancelCloseHandler {
 public:
     // The one sentence window; the first call builds, opens and shows it.
     static SentenceWindow *instance();
+    // Builds the window's controls, hidden and without content, when there
+    // is no window yet; instance() opens and shows it later.
+    static SentenceWindow *build();
+    // Deletes a window that build() made and instance() never opened.
+    static void discardUnopened();
     // The sentence window if it exists, without building one.
     static SentenceWindow *existing();
 
@@ -388,6 +393,7 @@ private:
     };
     std::optional<SentenceListSource> m_sentenceListSource;
     bool m_contentSizeFitted = false;
+    bool m_opened = false; // content loaded, by instance()
     // The number fields' texts when a line was last looked up: the sheet
     // about a missing line answers a new number, not a new name or sex.
     QString m_lookedUpCatNo;

@@ -6,6 +6,7 @@
 #include "phrasing/DatabaseCredentials.h"
 #include "phrasing/DatabaseSchema.h"
 #include "phrasing/RecordWriter.h"
+#include "sentence_window/SentenceWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,27 @@ TEST_F(ShellTest, AStartWithPreferencesNamingNoDatabaseOffersTheChooser)
     ASSERT_TRUE(app->pSentenceDB->isConnected());
     EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(good).absoluteFilePath());
     EXPECT_EQ(storedDatabaseName(home.path()), QFileInfo(good).absoluteFilePath());
+    ASSERT_TRUE(SentenceWindow::existing());
+    EXPECT_TRUE(SentenceWindow::existing()->isVisible()) << "the window built beforehand opens on the picked file";
+}
+
+// Start-up builds the sentence window while it connects; when no database
+// comes of it, that window must not stay behind as a window of the program.
+TEST_F(ShellTest, AStartThatEndsWithoutADatabaseLeavesNoWindowBehind)
+{
+    const QString notes = folder.filePath(QStringLiteral("notes.rbd"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Elternabend am Dienstag\n");
+    file.close();
+    writePrefs(notes);
+
+    app->Event_Open();
+
+    EXPECT_EQ(ui.openFileRequests.size(), 1) << "the chooser, left without a choice";
+    EXPECT_EQ(quitCodes, QList<int>{0});
+    EXPECT_EQ(SentenceWindow::existing(), nullptr);
+    EXPECT_EQ(app->WindowCount(), 0);
 }
 
 // The preferences dialog closes the working database before it opens the one

@@ -4,6 +4,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/BackdropCanvas.h"
+#include "app/Pictures.h"
 #include "app/ShellTexts.h"
 #include "conduct/HeadRatingWindow.h"
 #include "prefs_dialog/FirstLaunchChooser.h"
@@ -30,6 +31,13 @@ TEST_F(ShellTest, AboutBoxIsBuiltHiddenAndShowsTheVersionAndBuild)
     EXPECT_EQ(about->OKButton()->height(), 34);
     EXPECT_FALSE(about->Canvas1()->backdrop().isNull()) << "the product lettering";
     EXPECT_EQ(AboutDialog::instance(), about) << "asked again without a close: the same box";
+
+    // The large backdrop waits for the first showing; then it is there.
+    const auto *content = about->findChild<BackdropCanvas *>(QStringLiteral("Content"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->backdrop().isNull()) << "not read while start-up builds the hidden box";
+    about->show();
+    EXPECT_EQ(content->backdrop().cacheKey(), Pictures::about_bg_qrv().cacheKey());
 }
 
 TEST_F(ShellTest, AboutBoxBuiltBeforeTheVersionRecordKeepsADashUntilBuiltAgain)
