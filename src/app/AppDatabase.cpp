@@ -30,8 +30,10 @@ bool App::OpenSentenceDBwithName(const QString &name, const std::function<void()
     // Connecting to an encrypted file derives its key, which takes about as
     // long as building a window: the worker only connects, and everything
     // the user may see (messages, the chooser) follows here once it is done.
-    std::future<NamedDatabase> connecting =
-        std::async(std::launch::async, &SentenceDatabaseOpener::connectNamed, name, QDir::currentPath());
+    // Where no thread can be started, the connection is made here after
+    // `work`.
+    std::future<NamedDatabase> connecting = std::async(
+        std::launch::async | std::launch::deferred, &SentenceDatabaseOpener::connectNamed, name, QDir::currentPath());
     work();
     return takeOpening(openerFor(ui()).open(connecting.get()), name);
 }
