@@ -1,6 +1,9 @@
 #include "app/Pictures.h"
 
+#include "app/ScaledPictureEngine.h"
+
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -24,20 +27,22 @@ QIcon picture(const QString &name, int scales)
     if (found != pictures.loaded.constEnd())
         return found.value();
 
-    QIcon icon;
+    // Only the headers are read here; each bitmap is read when first drawn.
+    QList<ScaledPictureEngine::Bitmap> bitmaps;
     for (int scale = 1; scale <= scales; ++scale) {
         const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
-        QPixmap bitmap;
-        if (!bitmap.load(pictures.folder + QLatin1Char('/') + name + suffix)) {
+        const QString file = pictures.folder + QLatin1Char('/') + name + suffix;
+        const QSize size = QImageReader(file).size();
+        if (!size.isValid()) {
             // Without its scale-1 bitmap there is no picture; a missing finer
             // bitmap only leaves that scale to be drawn from a coarser one.
             if (scale == 1)
                 return QIcon();
             continue;
         }
-        ++pictures.filesRead;
-        icon.addPixmap(bitmap);
+        bitmaps.append({file, size, QPixmap()});
     }
+    const QIcon icon(new ScaledPictureEngine(bitmaps, [] { ++store().filesRead; }));
     pictures.loaded.insert(name, icon);
     return icon;
 }

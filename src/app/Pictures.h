@@ -3,12 +3,13 @@
 #include <QIcon>
 #include <QString>
 
-// The program's fourteen pictures, one accessor each. The first request loads
-// the picture's PNG files from the program's resources, the scale-1 file and,
+// The program's fourteen pictures, one accessor each. The first request finds
+// the picture's PNG files in the program's resources, the scale-1 file and,
 // where the picture has them, its "@2x" and "@3x" files, as one picture that
-// holds a bitmap per scale; later requests return the same picture without
-// reading a file. A picture whose scale-1 file cannot be read is none (a null
-// QIcon) and is tried again at the next request, so a window shows without it.
+// holds a bitmap per scale; each bitmap is read once, when first drawn at its
+// scale (ScaledPictureEngine), and later requests return the same picture. A
+// picture whose scale-1 file cannot be read is none (a null QIcon) and is
+// tried again at the next request, so a window shows without it.
 namespace Pictures {
 
 QIcon Action();
@@ -34,8 +35,8 @@ QSize pictureSize(const QIcon &picture);
 // unless tests point it elsewhere. Loaded pictures are kept either way.
 void setFolder(const QString &folder);
 QString folder();
-// The picture files read so far, and forgetting every loaded picture; both
-// for tests.
+// The bitmaps read so far, and forgetting every loaded picture; both for
+// tests.
 int filesRead();
 void forgetAll();
 

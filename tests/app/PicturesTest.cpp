@@ -48,25 +48,39 @@ protected:
 
 } // namespace
 
-TEST_F(PicturesTest, EveryPictureComesInItsResolutionsAndIsReadOnce)
+TEST_F(PicturesTest, EveryPictureComesInItsResolutionsEachReadOnceWhenFirstDrawn)
 {
     for (const PictureCase &c : kPictures) {
         SCOPED_TRACE(c.name);
         const int before = Pictures::filesRead();
         const QIcon first = c.accessor();
         ASSERT_FALSE(first.isNull());
-        EXPECT_EQ(Pictures::filesRead() - before, c.scales);
+        EXPECT_EQ(Pictures::filesRead(), before) << "no bitmap read before one is drawn";
         EXPECT_EQ(Pictures::pictureSize(first), c.size);
         QList<QSize> expected;
         for (int scale = 1; scale <= c.scales; ++scale)
             expected << c.size * scale;
         EXPECT_EQ(first.availableSizes(), expected);
-        // Drawn on a screen of twice the density, the double-size bitmap is used.
+
+        // Drawn on a screen of twice the density, the double-size bitmap is
+        // read and used; on an ordinary screen, the scale-1 bitmap.
         EXPECT_EQ(first.pixmap(c.size, 2.0).size(), c.size * (c.scales >= 2 ? 2 : 1));
+        EXPECT_EQ(Pictures::filesRead() - before, 1);
+        const QPixmap normal = first.pixmap(c.size, 1.0);
+        EXPECT_EQ(normal.size(), c.size);
+        const int bitmaps = c.scales >= 2 ? 2 : 1;
+        EXPECT_EQ(Pictures::filesRead() - before, bitmaps);
+
+        // A disabled control shows the picture greyed, from the same bitmap.
+        const QPixmap disabled = first.pixmap(c.size, 1.0, QIcon::Disabled);
+        EXPECT_EQ(disabled.size(), c.size);
+        EXPECT_NE(disabled.toImage(), normal.toImage());
 
         const QIcon second = c.accessor();
         EXPECT_EQ(second.cacheKey(), first.cacheKey()) << "the same picture";
-        EXPECT_EQ(Pictures::filesRead() - before, c.scales) << "no file read again";
+        second.pixmap(c.size, 2.0);
+        second.pixmap(c.size, 1.0);
+        EXPECT_EQ(Pictures::filesRead() - before, bitmaps) << "no file read again";
     }
 }
 
@@ -90,5 +104,6 @@ TEST_F(PicturesTest, AMissingPictureIsNoneAndIsTriedAgainAtTheNextRequest)
     Pictures::setFolder(QStringLiteral(":/pictures"));
     EXPECT_FALSE(Pictures::warning().isNull());
     EXPECT_FALSE(Pictures::Flag_CH().isNull());
-    EXPECT_EQ(Pictures::filesRead() - before, 6);
+    EXPECT_FALSE(Pictures::Flag_CH().pixmap(QSize(16, 16)).isNull());
+    EXPECT_EQ(Pictures::filesRead() - before, 1) << "the one bitmap drawn";
 }
