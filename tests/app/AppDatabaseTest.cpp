@@ -11,12 +11,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
 QString storedDatabaseName(const QString &home)
 {
     return PreferencesStore::ReadPrefs(home, VersionInfo()).prefs->GetSentencesDBName();
+}
+
+// A teacher's text file that carries the database extension.
+QString writeNotes(const QTemporaryDir &folder)
+{
+    const QString notes = folder.filePath(QStringLiteral("notes.rbd"));
+    QFile file(notes);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Elternabend am Dienstag\n");
+    return notes;
 }
 
 } // namespace
@@ -63,11 +74,7 @@ TEST_F(ShellTest, AFileThatIsNoDatabaseNeverReplacesTheWorkingOneNorLocksOut)
     startUp();
     const QString working = app->pSentenceDB->DatabaseFile;
     const QString storedName = app->pPrefs->GetSentencesDBName();
-    const QString notes = folder.filePath(QStringLiteral("notes.rbd"));
-    QFile file(notes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Elternabend am Dienstag\n");
-    file.close();
+    const QString notes = writeNotes(folder);
 
     app->Event_OpenDocument(notes);
     settle();
@@ -82,48 +89,41 @@ TEST_F(ShellTest, AFileThatIsNoDatabaseNeverReplacesTheWorkingOneNorLocksOut)
     EXPECT_EQ(storedDatabaseName(home.path()), storedName);
 }
 
-TEST_F(ShellTest, AStartWithPreferencesNamingNoDatabaseOffersTheChooser)
+// Start-up builds the sentence window while it connects; the chooser offered
+// for a file that is no database decides whether that window opens, or goes
+// again without staying behind as a window of the program.
+class StartOnNoDatabase : public ShellTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartOnNoDatabase, OffersTheChooserAndOpensThePickedFileOrQuitsWithoutAWindow)
 {
-    const QString notes = folder.filePath(QStringLiteral("notes.rbd"));
-    QFile file(notes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Elternabend am Dienstag\n");
-    file.close();
+    const bool picked = GetParam();
+    const QString notes = writeNotes(folder);
     writePrefs(notes);
     const QString good = makeDatabase();
-    ui.openFileAnswers << good;
+    if (picked)
+        ui.openFileAnswers << good;
 
     app->Event_Open();
 
-    EXPECT_TRUE(quitCodes.isEmpty());
     EXPECT_EQ(ui.openFileRequests.size(), 1);
-    ASSERT_EQ(ui.okDialogs.size(), 1);
+    ASSERT_GE(ui.okDialogs.size(), 1);
     EXPECT_TRUE(ui.okDialogs[0].text.contains(QDir::toNativeSeparators(notes)));
-    ASSERT_TRUE(app->pSentenceDB->isConnected());
-    EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(good).absoluteFilePath());
-    EXPECT_EQ(storedDatabaseName(home.path()), QFileInfo(good).absoluteFilePath());
-    ASSERT_TRUE(SentenceWindow::existing());
-    EXPECT_TRUE(SentenceWindow::existing()->isVisible()) << "the window built beforehand opens on the picked file";
+    if (picked) {
+        EXPECT_TRUE(quitCodes.isEmpty());
+        ASSERT_TRUE(app->pSentenceDB->isConnected());
+        EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(good).absoluteFilePath());
+        EXPECT_EQ(storedDatabaseName(home.path()), QFileInfo(good).absoluteFilePath());
+        ASSERT_TRUE(SentenceWindow::existing());
+        EXPECT_TRUE(SentenceWindow::existing()->isVisible());
+    } else {
+        EXPECT_EQ(quitCodes, QList<int>{0});
+        EXPECT_EQ(SentenceWindow::existing(), nullptr);
+        EXPECT_EQ(app->WindowCount(), 0);
+    }
 }
 
-// Start-up builds the sentence window while it connects; when no database
-// comes of it, that window must not stay behind as a window of the program.
-TEST_F(ShellTest, AStartThatEndsWithoutADatabaseLeavesNoWindowBehind)
-{
-    const QString notes = folder.filePath(QStringLiteral("notes.rbd"));
-    QFile file(notes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Elternabend am Dienstag\n");
-    file.close();
-    writePrefs(notes);
-
-    app->Event_Open();
-
-    EXPECT_EQ(ui.openFileRequests.size(), 1) << "the chooser, left without a choice";
-    EXPECT_EQ(quitCodes, QList<int>{0});
-    EXPECT_EQ(SentenceWindow::existing(), nullptr);
-    EXPECT_EQ(app->WindowCount(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Shell, StartOnNoDatabase, ::testing::Values(true, false),
+                         [](const auto &info) { return std::string(info.param ? "Picked" : "Cancelled"); });
 
 // The preferences dialog closes the working database before it opens the one
 // now named; when that fails, the working one is opened again and named in

@@ -1,12 +1,8 @@
-// The program derives an encrypted database's key itself; it must be the key
-// SQLCipher would derive, and it is only used where the file has its salt.
+// The program derives an encrypted database's key itself: it must be the key
+// SQLCipher would derive from the passphrase.
 #include "phrasing/DatabaseKey.h"
 
 #include "phrasing/DatabaseCredentials.h"
-#include "phrasing/SentenceDatabase.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <openssl/evp.h>
 
@@ -49,32 +45,4 @@ TEST(DatabaseKeyTest, Pbkdf2MatchesThePublishedVectorsAndOpenSsl)
         EXPECT_EQ(DatabaseKey::pbkdf2Sha1(passphrase, salt, DatabaseKey::Rounds, DatabaseKey::KeySize),
                   QByteArray(reinterpret_cast<const char *>(reference), DatabaseKey::KeySize));
     }
-}
-
-TEST(DatabaseKeyTest, TheRawKeyIsOnlyUsedForAFileWithItsSalt)
-{
-    QTemporaryDir dir;
-    const QByteArray passphrase = DatabaseCredentials::EncryptionKey.toUtf8();
-    auto makeDatabase = [&](const QString &name, const QString &key) {
-        SentenceDatabase db;
-        db.DatabaseFile = dir.filePath(name);
-        db.EncryptionKey = key;
-        EXPECT_TRUE(db.CreateDatabaseFile());
-        EXPECT_TRUE(db.SQLExecute(QStringLiteral("CREATE TABLE Saetze (Nr integer)")));
-        db.Close();
-        return db.DatabaseFile;
-    };
-    const QString encrypted = makeDatabase(QStringLiteral("verschluesselt.rbd"), DatabaseCredentials::EncryptionKey);
-    const QString plain = makeDatabase(QStringLiteral("offen.rbd"), QString());
-    QFile shortFile(dir.filePath(QStringLiteral("kurz.rbd")));
-    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
-    shortFile.write("kurz");
-    shortFile.close();
-
-    const QByteArray rawKey = DatabaseKey::keyTextFor(passphrase, encrypted);
-    EXPECT_TRUE(rawKey.startsWith("x'") && rawKey.endsWith("'")) << rawKey.constData();
-    EXPECT_EQ(rawKey.size(), 2 * DatabaseKey::KeySize + 3);
-    EXPECT_EQ(DatabaseKey::keyTextFor(passphrase, plain), passphrase);
-    EXPECT_EQ(DatabaseKey::keyTextFor(passphrase, shortFile.fileName()), passphrase);
-    EXPECT_EQ(DatabaseKey::keyTextFor(passphrase, dir.filePath(QStringLiteral("neu.rbd"))), passphrase);
 }

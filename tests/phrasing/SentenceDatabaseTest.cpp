@@ -1,5 +1,6 @@
 #include "phrasing/SentenceDatabase.h"
 #include "phrasing/DatabaseCredentials.h"
+#include "phrasing/DatabaseKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,26 @@ TEST_F(SentenceDatabaseTest, ConnectsOnlyWithTheKeyThatFits)
     for (const Case &c : cases)
         EXPECT_EQ(connect(c.path, c.key), c.connects) << c.what;
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.rbd")))) << "connecting must not create files";
+}
+
+// The key is derived by the program only where the file holds its salt;
+// everywhere else SQLCipher gets the passphrase, as before.
+TEST_F(SentenceDatabaseTest, TheDerivedRawKeyIsOnlyUsedForAFileWithItsSalt)
+{
+    const QByteArray passphrase = DatabaseCredentials::EncryptionKey.toUtf8();
+    const QString encrypted = makeDatabase(QStringLiteral("verschluesselt.rbd"), DatabaseCredentials::EncryptionKey);
+    const QString plain = makeDatabase(QStringLiteral("offen.rbd"), QString());
+    QFile shortFile(dir.filePath(QStringLiteral("kurz.rbd")));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("kurz");
+    shortFile.close();
+
+    const QByteArray rawKey = DatabaseKey::keyTextFor(passphrase, encrypted);
+    EXPECT_TRUE(rawKey.startsWith("x'") && rawKey.endsWith("'")) << rawKey.constData();
+    EXPECT_EQ(rawKey.size(), 2 * DatabaseKey::KeySize + 3);
+    EXPECT_EQ(DatabaseKey::keyTextFor(passphrase, plain), passphrase);
+    EXPECT_EQ(DatabaseKey::keyTextFor(passphrase, shortFile.fileName()), passphrase);
+    EXPECT_EQ(DatabaseKey::keyTextFor(passphrase, dir.filePath(QStringLiteral("neu.rbd"))), passphrase);
 }
 
 TEST_F(SentenceDatabaseTest, BoundValuesRoundTripUnchanged)
