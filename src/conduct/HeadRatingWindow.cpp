@@ -87,6 +87,7 @@ void setUpCriteriaList(KopfnotenListBox *list)
     list->setSortingEnabled(false);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setGridLines(true);
     new ColumnShares(list);
 }
 

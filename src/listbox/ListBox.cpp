@@ -410,6 +410,36 @@ void ListBox::drawRow(QPainter *painter, const QStyleOptionViewItem &option, con
         }
         m_delegate->paintText(painter, text, cellIndex, int(row), complete);
     }
+    if (m_gridLines)
+        drawGridLines(painter, option);
+}
+
+void ListBox::drawGridLines(QPainter *painter, const QStyleOptionViewItem &option) const
+{
+    // The last pixel line of the row and the last pixel column of each cell,
+    // as a table draws its grid.
+    const QHeaderView *head = header();
+    const int gridHint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
+    painter->save();
+    painter->setPen(QColor::fromRgba(static_cast<QRgb>(gridHint)));
+    const int top = option.rect.top();
+    const int bottom = option.rect.bottom();
+    int right = 0;
+    for (int visual = 0; visual < head->count(); ++visual) {
+        const int column = head->logicalIndex(visual);
+        if (head->isSectionHidden(column) || head->sectionSize(column) == 0)
+            continue;
+        right = head->sectionViewportPosition(column) + head->sectionSize(column) - 1;
+        painter->drawLine(right, top, right, bottom);
+    }
+    painter->drawLine(option.rect.left(), bottom, right, bottom);
+    painter->restore();
+}
+
+void ListBox::setGridLines(bool shown)
+{
+    m_gridLines = shown;
+    viewport()->update();
 }
 
 void ListBox::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const

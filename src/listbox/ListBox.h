@@ -73,6 +73,10 @@ public:
     // "System" is the system font; the size is in pixels.
     void setTextFont(const QString &name);
     void setTextSize(double size);
+    // Lines between the rows and between the columns, in the style's grid
+    // colour; off until set.
+    void setGridLines(bool shown);
+    bool GridLines() const { return m_gridLines; }
 
     // --- Events for the owning window ---
     std::function<void(qint64 row)> ExpandRow;
@@ -126,6 +130,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void drawGridLines(QPainter *painter, const QStyleOptionViewItem &option) const;
     class CellEditors;
 
     QTreeWidgetItem *itemAtRow(qint64 row) const;
@@ -142,6 +147,7 @@ private:
     ::CellBackgroundPaint m_backgroundHandler;
     ::CellTextPaint m_textHandler;
     CellEditors *m_delegate = nullptr;
+    bool m_gridLines = false;
 
     mutable QList<QTreeWidgetItem *> m_rows;
     mutable QHash<const QTreeWidgetItem *, qint64> m_rowOfItem;

@@ -52,6 +52,7 @@ TEST_F(HeadRatingTest, TheListShowsTheMainCategoriesOpenedOntoTheirSubCategories
     EXPECT_EQ(list->headerItem()->text(2), u"W");
     EXPECT_EQ(list->headerItem()->text(3), u"Bewertung");
     EXPECT_EQ(list->headerItem()->text(4), u"Ü");
+    EXPECT_TRUE(list->GridLines()) << "a grid in both directions";
     EXPECT_EQ(columnTexts(list), FilledRows);
     EXPECT_EQ(list->Cell(0, 1), u"Leistungsbereitschaft,Sorgfalt,Selbstständigkeit");
     for (qint64 row = 0; row < list->ListCount(); ++row) {

@@ -96,6 +96,25 @@ TEST_F(CriteriaPaintingTest, EveryCellOfACriterionRowIsTintedAndCategoryRowsAreN
     EXPECT_EQ(at(*list, image, 2, 0, 1, height / 2), Tint);
 }
 
+TEST_F(CriteriaPaintingTest, GridLinesRunBetweenTheRowsAndColumnsOnlyWhenShown)
+{
+    QStyleOptionViewItem option;
+    const QColor grid = QColor::fromRgba(
+        static_cast<QRgb>(list->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, list.get())));
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "grid shown" : "no grid");
+        list->setGridLines(shown);
+        const QImage image = ListPixels::grab(*list);
+        for (const qint64 row : {qint64(0), qint64(2)}) {
+            const QRect cell = list->cellRect(row, 0);
+            const QColor rightEdge = at(*list, image, row, 0, cell.width() - 1, cell.height() / 2);
+            const QColor bottomEdge = at(*list, image, row, 0, cell.width() / 2, cell.height() - 1);
+            EXPECT_EQ(rightEdge == grid, shown) << "between the columns, row " << row;
+            EXPECT_EQ(bottomEdge == grid, shown) << "below the row " << row;
+        }
+    }
+}
+
 TEST_F(CriteriaPaintingTest, SelectedRowsShowTheGradientInEveryCell)
 {
     list->setSelected(2, true);
