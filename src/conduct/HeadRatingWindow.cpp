@@ -12,6 +12,7 @@
 #include "conduct/HeadRatingTexts.h"
 #include "conduct/KopfnotensaetzeTable.h"
 #include "conduct/Schueler.h"
+#include "listbox/ColumnShares.h"
 #include "listbox/KopfnotenListBox.h"
 #include "printing/PrintKopfnotenformularWindow.h"
 
@@ -45,39 +46,11 @@ void setTextSize(QWidget *control, int pixelSize, bool bold = false)
 // The criteria list's columns share its width by fixed fractions: the
 // criterion, the (hidden) sub-category names, the weight, the rating and the
 // take-over box. The teacher cannot resize them.
-const int ColumnPercents[] = {50, 1, 5, 38, 6};
-
-class ColumnShares : public QObject {
-public:
-    explicit ColumnShares(QTreeView *list) : QObject(list), m_list(list) { list->viewport()->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize && watched == m_list->viewport())
-            share(m_list->viewport()->width());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void share(int width)
-    {
-        int used = 0;
-        const int last = int(std::size(ColumnPercents)) - 1;
-        for (int column = 0; column < last; ++column) {
-            const int columnWidth = width * ColumnPercents[column] / 100;
-            m_list->header()->resizeSection(column, columnWidth);
-            used += columnWidth;
-        }
-        m_list->header()->resizeSection(last, qMax(0, width - used));
-    }
-
-    QTreeView *m_list;
-};
+const QList<int> ColumnPercents = {50, 1, 5, 38, 6};
 
 void setUpCriteriaList(KopfnotenListBox *list)
 {
-    list->setColumnCount(int(std::size(ColumnPercents)));
+    list->setColumnCount(int(ColumnPercents.size()));
     list->setHeaderHidden(false);
     list->header()->setSectionResizeMode(QHeaderView::Fixed);
     list->header()->setMinimumSectionSize(0);
@@ -88,7 +61,7 @@ void setUpCriteriaList(KopfnotenListBox *list)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setGridLines(true);
-    new ColumnShares(list);
+    new ColumnShares(list, ColumnPercents);
 }
 
 QLabel *makeLabel(const QString &text, QWidget *parent)

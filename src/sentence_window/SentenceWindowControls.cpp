@@ -1,5 +1,7 @@
 #include "sentence_window/SentenceWindowControls.h"
 
+#include "listbox/ColumnShares.h"
+
 #include <QDrag>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -156,7 +158,7 @@ QItemSelectionModel::SelectionFlags CategoryListBox::selectionCommand(const QMod
 // --- OrientingList ---
 
 OrientingList::OrientingList(const QStringList &headers, const QList<int> &columnPercents, QWidget *parent)
-    : QTreeWidget(parent), m_columnPercents(columnPercents)
+    : QTreeWidget(parent)
 {
     setItemDelegate(new CellPaintDelegate(cellBackgroundPaint, this));
     setColumnCount(int(headers.size()));
@@ -165,19 +167,12 @@ OrientingList::OrientingList(const QStringList &headers, const QList<int> &colum
     setItemsExpandable(false);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setStretchLastSection(false);
+    new ColumnShares(this, columnPercents);
 }
 
 QItemSelectionModel::SelectionFlags OrientingList::selectionCommand(const QModelIndex &index, const QEvent *event) const
 {
     return keepingSelection(QTreeWidget::selectionCommand(index, event), index);
-}
-
-void OrientingList::resizeEvent(QResizeEvent *event)
-{
-    QTreeWidget::resizeEvent(event);
-    const int width = viewport()->width();
-    for (int column = 0; column < m_columnPercents.size(); ++column)
-        header()->resizeSection(column, width * m_columnPercents.at(column) / 100);
 }
 
 // --- LittleArrows ---

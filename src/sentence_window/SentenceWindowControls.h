@@ -88,8 +88,8 @@ protected:
 
 // The multi-column list of the orienting draft: a header the user can
 // resize, rows that can be reordered by dragging, one row always selected.
-// The columns share the list's width by fixed fractions whenever the list
-// is resized.
+// The columns share the list's width by fixed fractions (ColumnShares)
+// whenever the list is resized.
 class OrientingList : public QTreeWidget {
     Q_OBJECT
 public:
@@ -100,10 +100,6 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QList<int> m_columnPercents;
 };
 
 // Small up and down arrows beside a number field. They never take the
