@@ -20,6 +20,9 @@ inline const QString SexTip = QStringLiteral("Menü zur Auswahl des Geschlechtes
 // The criteria list: its five headings, joined by tabs.
 inline const QString ListHeadings = QStringLiteral("Kriterium\t\tW\tBewertung\tÜ");
 
+// What a screen reader says for the criteria list, which no label names.
+inline const QString CriteriaListName = QStringLiteral("Kriterien");
+
 // The hand-over.
 inline const QString TransferCaption = QStringLiteral("Übernehmen");
 inline const QString TransferTip = QStringLiteral(

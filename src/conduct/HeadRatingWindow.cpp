@@ -2,6 +2,7 @@
 // fields, the hand-over controls, its menu commands and closing.
 #include "conduct/HeadRatingWindow.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/ControlAnchors.h"
 #include "app/ExtendedEditField.h"
@@ -110,6 +111,7 @@ void HeadRatingWindow::Layout()
 void HeadRatingWindow::CreateControls()
 {
     _CreateControls0();
+    NameControls();
 }
 
 void HeadRatingWindow::_CreateControls0()
@@ -170,6 +172,16 @@ void HeadRatingWindow::_CreateControls0()
     m_clipReadyTimer->setObjectName(QStringLiteral("ClipReadyTimer"));
     m_clipReadyTimer->setInterval(ClipReadyPeriodMs);
     m_clipReadyTimer->setSingleShot(true);
+}
+
+void HeadRatingWindow::NameControls()
+{
+    using namespace AccessibleNames;
+    nameAfterLabel(m_staticText1, m_prenameEditField);
+    nameAfterLabel(m_staticText3, m_nameEditField);
+    nameAfterLabel(m_staticText2, m_sexPopupMenu);
+    name(m_katListBox, HeadRatingTexts::CriteriaListName);
+    describeByToolTips(this);
 }
 
 void HeadRatingWindow::BindEvents()

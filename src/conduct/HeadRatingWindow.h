@@ -116,6 +116,8 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
+    // The names a screen reader says for the controls.
+    void NameControls();
     void BindEvents();
     void SetFocusOrder();
     void OpenControls();

@@ -2,6 +2,7 @@
 // their places, texts and fonts, and the adjustments made as it opens.
 #include "prefs_dialog/PrefsDialog.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/Pictures.h"
@@ -127,6 +128,7 @@ void PrefsDialog::Layout()
 void PrefsDialog::CreateControls()
 {
     _CreateControls0();
+    NameControls();
     BindEvents();
     SetFocusOrder();
 }
@@ -184,6 +186,13 @@ void PrefsDialog::_CreateControls0()
     m_sentencesDBPathStaticText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_canvas1 = place<BackdropCanvas>(dialog, m_groupBox5, "Canvas1", QRect(25, 67, 19, 19));
     m_canvas1->setBackdrop(Pictures::reveal());
+}
+
+void PrefsDialog::NameControls()
+{
+    AccessibleNames::nameAfterLabel(m_staticText3, m_fontPopupMenu);
+    AccessibleNames::name(m_fSizePopupMenu, PrefsDialogTexts::ListFontSizeName);
+    AccessibleNames::describeByToolTips(this);
 }
 
 void PrefsDialog::BindEvents()

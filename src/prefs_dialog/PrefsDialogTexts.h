@@ -20,6 +20,10 @@ inline const QString SelectDBTooltip = QStringLiteral("Klicken Sie hier, um die 
 inline const QString DisplayGroup = QStringLiteral("Darstellung:");
 inline const QString ListFontLabel = QStringLiteral("Schrift für Satzliste:");
 
+// What a screen reader says for the size pop-up beside the font pop-up, which
+// the label "Schrift für Satzliste:" names.
+inline const QString ListFontSizeName = QStringLiteral("Schriftgröße für Satzliste");
+
 // "Formulierungen:"
 inline const QString PhrasingGroup = QStringLiteral("Formulierungen:");
 inline const QString UseDuCaption = QStringLiteral("\"Du-Form\"");

@@ -18,6 +18,8 @@ inline const QString Instruction = QStringLiteral("Wählen Sie in der Liste die 
                                                   "klicken Sie dann auf die Schaltfläche \"Drucken\".");
 inline const QStringList ListHeadings = {QStringLiteral("Klasse von"), QStringLiteral("bis"),
                                          QStringLiteral("Kategorie"), QStringLiteral("Bereich")};
+// What a screen reader says for the criteria list, after the instruction's word.
+inline const QString ListName = QStringLiteral("Satzbereiche");
 inline const QString SelectNoneCaption = QStringLiteral("Nichts");
 inline const QString SelectAllCaption = QStringLiteral("Alles");
 inline const QString PrintCaption = QStringLiteral("Drucken");

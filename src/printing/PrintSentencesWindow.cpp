@@ -1,5 +1,6 @@
 #include "printing/PrintSentencesWindow.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/ControlAnchors.h"
@@ -135,6 +136,7 @@ PrintSentencesWindow::PrintSentencesWindow()
 {
     Layout();
     _CreateControls0();
+    NameControls();
     Event_Open();
     if (App::instance())
         App().RegisterWindow(this);
@@ -220,6 +222,13 @@ void PrintSentencesWindow::_CreateControls0()
     m_printProgressBar->setValue(0);
     m_printProgressBar->setTextVisible(false);
     m_printProgressBar->hide();
+}
+
+void PrintSentencesWindow::NameControls()
+{
+    // The instruction above the list tells what to pick in it.
+    m_staticText1->setBuddy(m_catListBox);
+    AccessibleNames::name(m_catListBox, PrintSentencesTexts::ListName);
 }
 
 void PrintSentencesWindow::createPromotionStrip()

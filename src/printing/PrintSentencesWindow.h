@@ -66,6 +66,8 @@ private:
 
     void Layout();
     void _CreateControls0();
+    // The names a screen reader says for the controls.
+    void NameControls();
     void createPromotionStrip();
     void Event_Open();
 

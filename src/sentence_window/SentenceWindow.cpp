@@ -2,6 +2,7 @@
 // the pages of the tab panel.
 #include "sentence_window/SentenceWindow.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/ExtendedEditField.h"
 #include "app/Pictures.h"
@@ -154,6 +155,7 @@ void SentenceWindow::CreateControls()
 {
     _CreateControls0();
     _CreateControls1();
+    NameControls();
 }
 
 void SentenceWindow::_CreateControls0()
@@ -394,6 +396,42 @@ void SentenceWindow::_CreateControls1()
     m_clipReadyTimer->setObjectName(QStringLiteral("ClipReadyTimer"));
     m_clipReadyTimer->setInterval(ClipReadyPeriodMs);
     m_clipReadyTimer->setSingleShot(true);
+}
+
+void SentenceWindow::NameControls()
+{
+    using namespace AccessibleNames;
+    nameAfterLabel(m_staticText1, m_prenameEditField);
+    nameAfterLabel(m_staticText3, m_sexPopupMenu);
+    nameAfterLabel(m_staticText4, m_classesPopupMenu);
+    name(m_actionsButton, SentenceWindowTexts::ActionsTip);
+
+    name(m_superCatListBox, SentenceWindowTexts::SuperCatListName);
+    name(m_mainCatListBox, SentenceWindowTexts::MainCatListName);
+    name(m_subCatListBox, SentenceWindowTexts::SubCatListName);
+    name(m_subCatSectionListBox, SentenceWindowTexts::SectionListName);
+    name(m_sentenceListBox, SentenceWindowTexts::SentenceListName);
+    name(m_sentenceFromListField, SentenceWindowTexts::TransferTextName);
+    name(m_collectButton, SentenceWindowTexts::CollectButtonTip);
+    name(m_trashcanButton, SentenceWindowTexts::TrashcanTip);
+
+    nameAfterLabel(m_staticText2, m_catNoEditField);
+    name(m_subNoEditField, SentenceWindowTexts::LineNumberName);
+    name(m_littleArrows1->upButton(), SentenceWindowTexts::LineUpName);
+    name(m_littleArrows1->downButton(), SentenceWindowTexts::LineDownName);
+    name(m_sentenceEditField, SentenceWindowTexts::TransferTextName);
+
+    // The label above the number list says what to type; the page names it.
+    m_staticText6->setBuddy(m_numListEditField);
+    name(m_numListEditField, SentenceWindowTexts::TabCaptions.at(2));
+    name(m_orientingListBox, SentenceWindowTexts::TabCaptions.at(3));
+
+    nameAfterLabel(m_staticText9, m_stdCategoriesPopupMenu);
+    nameAfterLabel(m_staticText10, m_standardSentencesListBox);
+    nameAfterLabel(m_staticText11, m_standardAppendicesListBox);
+    name(m_completeStdSentenceEditField, SentenceWindowTexts::TransferTextName);
+
+    describeByToolTips(this);
 }
 
 void SentenceWindow::BindEvents()

@@ -224,6 +224,8 @@ private:
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();
+    // The names a screen reader says for the controls.
+    void NameControls();
     void BindEvents();
     void SetFocusOrder();
     // The controls' Open handlers in creation order, then the window's Open.

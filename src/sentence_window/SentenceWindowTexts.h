@@ -106,6 +106,19 @@ inline const QString TransferTip = QStringLiteral(
     "C) Diesen Button anklicken, um Formulierungen in die Zwischenablage zu kopieren - dann in Zielanwendung das "
     "Kommando \u201EEinsetzen\u201D oder \u201EEinfügen\u201D wählen (empfohlen für Linux).");
 
+// What a screen reader says for the controls that no label or caption names:
+// the lists after what they hold, the fields whose text is handed over after
+// the collect field's tooltip, and the stepper after the line number it steps.
+inline const QString SuperCatListName = QStringLiteral("Kategorien");
+inline const QString MainCatListName = QStringLiteral("Kriterien");
+inline const QString SubCatListName = QStringLiteral("Unterkriterien");
+inline const QString SectionListName = QStringLiteral("Stufen");
+inline const QString SentenceListName = QStringLiteral("Sätze");
+inline const QString TransferTextName = QStringLiteral("Übernahme-Text");
+inline const QString LineNumberName = QStringLiteral("Zeilennummer");
+inline const QString LineUpName = QStringLiteral("Zeilennummer erhöhen");
+inline const QString LineDownName = QStringLiteral("Zeilennummer verringern");
+
 // Number entry: the sheet for a number without a line in the form the
 // preferences ask for, and what it says for each case.
 inline const QString NumberInvalidTitle = QStringLiteral("Nummer ungültig!");
