@@ -1,5 +1,6 @@
 #include "support/FakeUiServices.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 
@@ -43,18 +44,17 @@ QString FakeUiServices::chooseSaveFile(const FileDialogRequest &request)
 void FakeUiServices::showModal(QDialog &dialog)
 {
     modalDialogs << dialog.objectName();
-    // As QDialog::exec(): a dialog that deletes itself on close is deleted
-    // when the modal showing ends, not later.
     const QPointer<QDialog> shown(&dialog);
-    const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     if (whileModalDialog)
         whileModalDialog(dialog);
     if (shown && shown->isVisible())
         shown->close();
-    if (shown && deleteOnClose)
-        delete shown.data();
+    // A dialog that deletes itself on close and was closed is gone when the
+    // showing ends, as after QDialog::exec(). One that was only hidden is
+    // left as it is, so that a test sees it was not closed.
+    if (shown)
+        QCoreApplication::sendPostedEvents(shown, QEvent::DeferredDelete);
 }
 
 void FakeUiServices::beep()

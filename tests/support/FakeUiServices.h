@@ -51,7 +51,9 @@ public:
     QStringList modalDialogs;
     // Plays the user's part while a modal dialog is up (it is shown, not
     // blocking): look at it, click its buttons, close it. A dialog still open
-    // afterwards is closed, as its user would in the end.
+    // afterwards is closed, as its user would in the end. A dialog that
+    // deletes itself on close may be gone once it is closed: hold it by a
+    // QPointer. One that the program only hid is not deleted by the fake.
     std::function<void(QDialog &)> whileModalDialog;
 
     void msgBox(const QString &text) override;

@@ -77,7 +77,8 @@ protected:
             if (whileShown)
                 whileShown(*dialog);
             QTest::mouseClick(dialog->CloseWindowButton(), Qt::LeftButton);
-            shown.closedBySchliessen = !dialog->isVisible();
+            // Closing may have deleted it already.
+            shown.closedBySchliessen = !m_dialog || !m_dialog->isVisible();
         };
         app->Search4Updates();
         // Closed, not hidden: the dialog is gone once the modal showing ends.
@@ -208,7 +209,9 @@ TEST_F(UpdateCheckTest, TheWebAddressButtonOpensTheHomePageAndKeysPressNothing)
 TEST_F(UpdateCheckTest, TheDialogIsLaidOutAsDrawn)
 {
     FeedServer feed(FeedServer::feed("11.6.0", "11.0.0", DownloadUrl.toUtf8()));
-    whileShown = [](UpdateCheckDialog &dialog) {
+    const QString message =
+        UpdateTexts::NewerVersion + Eol + UpdateTexts::FreeUpdateLine + Eol + UpdateTexts::DownloadLine + Eol;
+    whileShown = [&message](UpdateCheckDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), UpdateTexts::DialogTitle);
         EXPECT_EQ(dialog.size(), QSize(486, 224));
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()); // not resizable
@@ -228,7 +231,7 @@ TEST_F(UpdateCheckTest, TheDialogIsLaidOutAsDrawn)
             {dialog.StaticText2(), {79, 79, 119, 20}, QStringLiteral("Neueste Version:"), 13},
             {dialog.AppVersionText(), {210, 47, 100, 20}, QStringLiteral("11.5.5"), 13},
             {dialog.LatestVersionText(), {210, 79, 100, 20}, QStringLiteral("11.6.0"), 13},
-            {dialog.MessageText(), {79, 111, 387, 63}, dialog.MessageText()->text(), 11},
+            {dialog.MessageText(), {79, 111, 387, 63}, message, 11},
             {dialog.CloseWindowButton(), {356, 182, 110, 28}, QStringLiteral("Schließen"), 12},
             {dialog.StaticText3(), {79, 15, 387, 20}, QStringLiteral("Kelvaro Aktualisierungen:"), 13},
             {dialog.Separator1(), {79, 38, 387, 3}, QString(), -1},
