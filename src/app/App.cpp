@@ -1,7 +1,10 @@
 #include "app/App.h"
 
+#include "app/EndOfLine.h"
 #include "app/Menu.h"
 #include "app/PreferencesStore.h"
+#include "app/ShellTexts.h"
+#include "app/UiServices.h"
 #include "app/WindowList.h"
 
 #include <QCoreApplication>
@@ -42,10 +45,18 @@ std::unique_ptr<PreferencesClass> App::ReadPrefs()
     return std::move(load.prefs);
 }
 
-void App::SavePrefs(const PreferencesClass &prefs)
+bool App::SavePrefs(const PreferencesClass &prefs)
 {
     const VersionInfo running = pVersionInfo ? *pVersionInfo : VersionInfo();
-    PreferencesStore::SavePrefs(PreferencesFolder(), prefs, running);
+    const QString home = PreferencesFolder();
+    // Without a home folder there is nothing to write to, and no file to name.
+    if (home.isEmpty())
+        return false;
+    if (PreferencesStore::SavePrefs(home, prefs, running))
+        return true;
+    ui().msgBox(ShellTexts::PrefsNotSaved + Platform::EndOfLine +
+                QDir::toNativeSeparators(PreferencesStore::prefsFile(home)));
+    return false;
 }
 
 QWidget *App::Window(int index) const

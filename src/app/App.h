@@ -50,7 +50,10 @@ public:
     // Preferences file.
     QString PreferencesFolder() const;
     std::unique_ptr<PreferencesClass> ReadPrefs();
-    void SavePrefs(const PreferencesClass &prefs);
+    // Writes the preferences file. When it cannot be written the teacher is
+    // told, with the file's path: the values stay in force for this run but
+    // would be gone at the next start. False then.
+    bool SavePrefs(const PreferencesClass &prefs);
 
     // Phrasing database: finding, opening, creating and filling it.
     // A failed opening leaves a working database that was open before in

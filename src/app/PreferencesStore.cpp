@@ -1,11 +1,11 @@
 #include "app/PreferencesStore.h"
 
+#include "app/AtomicFileWriter.h"
 #include "app/VersionInfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -44,19 +44,20 @@ PreferencesLoad PreferencesStore::ReadPrefs(const QString &homeFolder, const Ver
     return load;
 }
 
+QString PreferencesStore::prefsFile(const QString &homeFolder)
+{
+    return homeFolder.isEmpty() ? QString() : QDir(homeFolder).filePath(PrefsFileNames::kCurrent);
+}
+
 bool PreferencesStore::SavePrefs(const QString &homeFolder, const PreferencesClass &prefs, const VersionInfo &running)
 {
     if (homeFolder.isEmpty())
         return false;
 
-    QSaveFile file(QDir(homeFolder).filePath(PrefsFileNames::kCurrent));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
+    QByteArray text;
+    QTextStream stream(&text, QIODevice::WriteOnly);
     stream.setEncoding(QStringConverter::Utf8);
-    if (!prefs.Write(stream, running)) {
-        file.cancelWriting();
+    if (!prefs.Write(stream, running))
         return false;
-    }
-    return file.commit();
+    return AtomicFileWriter::write(prefsFile(homeFolder), text);
 }

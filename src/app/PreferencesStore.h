@@ -25,6 +25,9 @@ public:
     // previous version's is created empty, so the next start finds it.
     static PreferencesLoad ReadPrefs(const QString &homeFolder, const VersionInfo &running);
 
+    // This version's file in a home folder; empty when there is none.
+    static QString prefsFile(const QString &homeFolder);
+
     // Writes this version's file as a whole, atomically: a crash or a full
     // disk leaves the old file as it was. False when nothing could be written
     // (no home folder, file or folder not writable).

@@ -16,6 +16,10 @@ inline const QString DatabaseNotFoundText =
 inline const QString DialogTitle = QStringLiteral("Kelvaro");
 inline const QString OKCaption = QStringLiteral("OK");
 
+// A save of the preferences that did not reach the file; its path follows
+// on a line of its own.
+inline const QString PrefsNotSaved = QStringLiteral("Die Voreinstellungen konnten nicht gesichert werden.");
+
 // The wait window.
 inline const QString WaitTitle = QStringLiteral("Bitte warten...");
 inline const QString WaitMessage = QStringLiteral("Bitte warten...");

@@ -31,7 +31,9 @@ bool PrefsDialog::SaveSettings()
         class App &app = App();
         PreferencesClass &prefs = *app.pPrefs;
         copyControlsIntoPreferences();
-        app.SavePrefs(prefs);
+        // A file that cannot be written has been said; the values still hold
+        // for this run, and a second attempt would only say it again.
+        const bool prefsSaved = app.SavePrefs(prefs);
 
         SentenceWindow *sentenceWindow = SentenceWindow::instance();
         sentenceWindow->UpdateListFont();
@@ -42,7 +44,8 @@ bool PrefsDialog::SaveSettings()
         const bool duChanged = prefs.GetUseDu() != m_useDuCheckBox->isChecked();
         if (duChanged) {
             prefs.SetUseDu(m_useDuCheckBox->isChecked());
-            app.SavePrefs(prefs);
+            if (prefsSaved)
+                app.SavePrefs(prefs);
         }
         if (pDBChanged || duChanged) {
             databaseOpened = reopenDatabase();

@@ -10,11 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <unistd.h>
 
 namespace {
 
@@ -187,4 +190,76 @@ TEST_F(PrefsDialogTest, ADatabaseDocumentBecomesTheDatabaseInUseWithTheDialogsEn
                                                       "Zuveruzirodereruzed2010-Schweiz.rbd")});
     EXPECT_EQ(storedValue(QStringLiteral("ListFontSize")), u"16");
     EXPECT_EQ(window->SentenceListBox()->font().pixelSize(), 16);
+}
+
+// "Sichern" where the preferences file cannot be written: the teacher is told
+// which file, and the values hold for this run all the same.
+struct UnwritablePrefs {
+    const char *name;
+    void (*spoil)(const QString &home);
+    friend void PrintTo(const UnwritablePrefs &c, std::ostream *out) { *out << c.name; }
+};
+
+class PrefsNotWritable : public PrefsDialogTest, public ::testing::WithParamInterface<UnwritablePrefs> {};
+
+TEST_P(PrefsNotWritable, AreSaidWithTheFileAndStayInForce)
+{
+    start(classSeven());
+    if (!GetParam().spoil)
+        GTEST_SKIP() << "root writes into a read-only folder: there is no failure to see";
+    GetParam().spoil(home.path());
+    PrefsDialog *dialog = openDialog();
+    dialog->FSizePopupMenu()->setCurrentText(QStringLiteral("24"));
+    dialog->UseDuCheckBox()->click(); // a second write follows for the Du form
+    dialog->SaveButton()->click();
+    settle();
+
+    EXPECT_EQ(ui.msgBoxes, QStringList{"Die Voreinstellungen konnten nicht gesichert werden.\n" +
+                                       home.file(QStringLiteral("de.quorvel.kv11.prf"))})
+        << "said once, with the file";
+    EXPECT_EQ(PrefsDialog::existing(), nullptr);
+    EXPECT_EQ(app->pPrefs->GetListFontSize(), 24);
+    EXPECT_TRUE(app->pPrefs->GetUseDu());
+    EXPECT_EQ(window->SentenceListBox()->font().pixelSize(), 24);
+    EXPECT_EQ(rows(window->SentenceListBox()).value(0), u"Du arbeitest ausdauernd.");
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sichern, PrefsNotWritable,
+    ::testing::Values(
+        UnwritablePrefs{"FolderInTheFilesPlace",
+                        [](const QString &home) {
+                            QFile::remove(QDir(home).filePath(QStringLiteral("de.quorvel.kv11.prf")));
+                            QDir(home).mkdir(QStringLiteral("de.quorvel.kv11.prf"));
+                        }},
+        UnwritablePrefs{"HomeFolderGone", [](const QString &home) { QDir(home).removeRecursively(); }},
+        UnwritablePrefs{
+            "ReadOnlyHomeFolder",
+            ::geteuid() == 0
+                ? nullptr
+                : +[](const QString &home) { QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Copies of the preferences file that saves killed half-way left in the home
+// folder go with the next save.
+TEST_F(PrefsDialogTest, ASaveRemovesTheCopiesKilledSavesLeftInTheHomeFolder)
+{
+    start(classSeven());
+    const QStringList stale = {"de.quorvel.kv11.prf.QwErTy", "de.quorvel.kv11.prf.abcdef"};
+    const QStringList others = {"de.quorvel.kv11.prf.abc1ef", ".de.quorvel.kv10.prf.QwErTy", "notes.QwErTy"};
+    for (const QString &name : stale + others) {
+        QFile copy(home.file(name));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write("Version=11.5\n");
+    }
+
+    openDialog()->SaveButton()->click();
+    settle();
+
+    for (const QString &name : stale)
+        EXPECT_FALSE(QFileInfo::exists(home.file(name))) << name.toStdString();
+    for (const QString &name : others)
+        EXPECT_TRUE(QFileInfo::exists(home.file(name))) << name.toStdString();
+    EXPECT_EQ(storedValue(QStringLiteral("LastClass")), u"7");
 }
