@@ -19,11 +19,21 @@ QChar digitForRating(double rating)
     return QChar(u'0' + (BestRating + 1 - r));
 }
 
-double ratingForDigit(QChar digit)
+double ratingForDigit(char32_t digit)
 {
-    if (digit < u'1' || digit > u'5')
+    if (digit < U'1' || digit > U'5')
         return 0.0;
-    return BestRating + 1 - digit.digitValue();
+    return BestRating + 1 - int(digit - U'0');
+}
+
+// The character at `k` as one code point; `k` moves past it. A surrogate
+// pair is one character, a lone half of one is a character of its own.
+char32_t nextCharacter(const QString &text, qsizetype &k)
+{
+    const QChar c = text[k++];
+    if (c.isHighSurrogate() && k < text.size() && text[k].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[k++]);
+    return c.unicode();
 }
 
 } // namespace
@@ -41,14 +51,16 @@ QString Schueler::getKopfnotenString() const
     return digits;
 }
 
+// The string is read by character, not by UTF-16 unit: a character outside
+// the basic plane (a mathematical digit, an emoji) takes one criterion's
+// place, as every other character does, and moves no rating after it.
 void Schueler::setKopfnoten(const QString &digits)
 {
     qsizetype k = 0;
     for (KNTableRow &row : m_rows) {
         if (!row.isSentenceGroup())
             continue;
-        row.rating = k < digits.size() ? ratingForDigit(digits[k]) : 0.0;
-        ++k;
+        row.rating = k < digits.size() ? ratingForDigit(nextCharacter(digits, k)) : 0.0;
     }
     // From the last row to the first, so that each main category is rolled
     // up after its sub-categories.

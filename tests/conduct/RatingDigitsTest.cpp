@@ -74,6 +74,10 @@ TEST_F(RatingDigitsTest, OddDigitStrings)
         {"0", {0, 0, 0, 0, 0, 0, 0}},
         {"69a -+\u00b9.", {0, 0, 0, 0, 0, 0, 0}},  // nothing but "1" to "5" is a rating
         {"1\u0663\u00b22", {5, 0, 0, 4, 0, 0, 0}}, // digits of other scripts included
+        // Characters outside the basic plane take one place each, as do lone
+        // halves of surrogate pairs.
+        {"\U0001D7CF\U0001D7D012", {0, 0, 5, 4, 0, 0, 0}},
+        {QStringLiteral("\U0001F6003") + QChar(0xD83D) + u'4', {0, 3, 0, 2, 0, 0, 0}},
     };
     for (const Case &c : cases) {
         Schueler s = fresh();
