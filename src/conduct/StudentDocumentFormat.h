@@ -26,8 +26,16 @@ inline const QString Extension = QStringLiteral(".kvkopfnoten");
 inline const QString CopyExtension = QStringLiteral(" Kopie.kvkopfnoten");
 inline const QString NameSeparator = QStringLiteral(", ");
 
-// A student document holds a few hundred characters (one per criterion); a
-// file many times larger is something else and is not parsed at all.
-constexpr qint64 MaximumSize = 1024 * 1024;
+// The most characters a value may have: the limit of the name fields the
+// values are shown in. A longer value is cut there when read.
+constexpr qsizetype MaximumFieldLength = 32767;
+
+// A student document holds a few hundred characters (one per criterion, a
+// few kB at 2,500 criteria); a larger file is not parsed at all. The limit
+// also bounds the time the XML reader may take: a start tag with thousands
+// of attributes costs it time that grows with the square of their number,
+// and a file of this size reads in well under a second whatever it holds.
+// The writer never writes a larger document.
+constexpr qint64 MaximumSize = 64 * 1024;
 
 } // namespace StudentDocumentFormat

@@ -27,8 +27,8 @@ struct StudentDocumentReading {
     enum class Outcome {
         Read,               // a student document, read to its end
         ParseError,         // not well-formed XML; `fields` holds what came before the fault
-        NotStudentDocument, // another root element, or far too large for a student document
-        Unreadable,         // the file could not be opened
+        NotStudentDocument, // another root element, a DTD or entity reference, or far too large
+        Unreadable,         // no plain file, or it could not be opened
     };
 
     Outcome outcome = Outcome::Read;
@@ -40,6 +40,8 @@ struct StudentDocumentReading {
 // Reads a student document (".kvkopfnoten" or the older ".kvk", which has the
 // same form) in the encoding its XML declaration names. Whitespace, comments
 // and elements of other names are passed over; an element without text
-// changes nothing; the order of the elements does not matter.
+// changes nothing; the order of the elements does not matter. Each value is
+// cut at the field limit. Only a plain file is read: a pipe or a device of
+// that name is Unreadable, and never waited for.
 StudentDocumentReading readStudentDocument(const QString &path);
 StudentDocumentReading readStudentDocument(QIODevice &device);

@@ -1,13 +1,44 @@
 #include "conduct/StudentDocumentWriter.h"
 
+#include "app/AtomicFileWriter.h"
 #include "conduct/Schueler.h"
 #include "conduct/StudentDocumentFormat.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace Format = StudentDocumentFormat;
+
+namespace {
+
+bool isXmlCharacter(char16_t c)
+{
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r';
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+// The text without the characters an XML 1.0 file cannot hold: control
+// characters other than tab and line ends, U+FFFE, U+FFFF and halves of
+// surrogate pairs. The XML writer would fail on them, and the file it left
+// would not read; a name pasted from elsewhere may well carry one.
+QString xmlText(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += text[++i];
+        } else if (!c.isSurrogate() && isXmlCharacter(c.unicode())) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+} // namespace
 
 QByteArray studentDocumentXml(const Schueler &s)
 {
@@ -17,28 +48,25 @@ QByteArray studentDocumentXml(const Schueler &s)
     writer.writeStartDocument();
     writer.writeStartElement(Format::Root);
     writer.writeTextElement(Format::Version, Format::CurrentVersion);
-    writer.writeTextElement(Format::Vorname, s.getVorname());
-    writer.writeTextElement(Format::Name, s.getName());
+    writer.writeTextElement(Format::Vorname, xmlText(s.getVorname()));
+    writer.writeTextElement(Format::Name, xmlText(s.getName()));
     writer.writeTextElement(Format::Geschlecht, QString::number(s.getGeschlecht()));
-    writer.writeTextElement(Format::Kopfnoten, s.getKopfnotenString());
+    writer.writeTextElement(Format::Kopfnoten, xmlText(s.getKopfnotenString()));
     writer.writeEndElement();
     writer.writeEndDocument();
+    // Past an error the writer's output is no longer a document.
+    if (writer.hasError())
+        return {};
     return xml;
 }
 
 bool writeStudentDocument(const Schueler &s, const QString &path)
 {
-    if (path.isEmpty())
-        return false;
     const QByteArray xml = studentDocumentXml(s);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A document larger than the reader takes would be lost all the same.
+    if (xml.isEmpty() || xml.size() > Format::MaximumSize)
         return false;
-    if (file.write(xml) != xml.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFileWriter::write(path, xml);
 }
 
 QString suggestedDocumentName(const Schueler &s)

@@ -8,12 +8,14 @@ class Schueler;
 // The student document of a record: UTF-8 with an XML declaration, the root
 // `KelvaroKopfnoten` and its children `Version`, `Vorname`, `Name`,
 // `Geschlecht` and `Kopfnoten` in this order, without whitespace between
-// them. The values come from the record, not from any window.
+// them. The values come from the record, not from any window; characters XML
+// cannot hold are left out of the names. Empty when the XML writer failed.
 QByteArray studentDocumentXml(const Schueler &s);
 
 // Writes the record's document to `path` in one piece: the file is replaced
-// only when the whole document was written (QSaveFile), so a failed write
-// leaves the previous file as it was. False when it could not be written.
+// only when the whole document was written, so a failed write leaves the
+// previous file as it was. False when it could not be written, also when the
+// document came out larger than the reader takes.
 bool writeStudentDocument(const Schueler &s, const QString &path);
 
 // The file name the save dialog suggests for a student: last name, ", ",

@@ -7,12 +7,22 @@
 #include "conduct/Schueler.h"
 #include "sentence_window/SentenceWindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +85,26 @@ protected:
         if (app->Window(0) != window)
             window->Show();
         return Menu().dispatch(QStringLiteral("kFileMenuSchuelersichern"));
+    }
+
+    // The teacher empties the field and pastes `text` into it with Ctrl+V.
+    static void paste(QLineEdit *field, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->clear();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // A typed student saved with Ctrl+S into `file`.
+    HeadRatingWindow *savedStudent(const QString &file)
+    {
+        HeadRatingWindow *window = typedStudent();
+        ui.saveFileAnswers.enqueue(file);
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(window->f, file);
+        EXPECT_FALSE(window->dirty);
+        return window;
     }
 };
 
@@ -241,6 +271,19 @@ TEST_F(HeadRatingDocumentTest, AFileWithoutAStudentDocumentIsSaidAndNeverWritten
         {"binary.kvk", binary, "XML error: ", ""},
         {"foreign.kvkopfnoten", "<Stundenplan><Vorname>Ida</Vorname></Stundenplan>", "", ""},
         {"huge.kvkopfnoten", QByteArray(2 * 1024 * 1024, ' '), "", ""},
+        // A document just past the size limit, however well-formed.
+        {"large.kvkopfnoten",
+         "<KelvaroKopfnoten><Vorname>Ida</Vorname><Name>" + QByteArray(64 * 1024, 'n') + "</Name></KelvaroKopfnoten>",
+         "", ""},
+        // Entities declared in a DTD grow a small file into gigabytes of name.
+        {"entities.kvkopfnoten",
+         "<!DOCTYPE KelvaroKopfnoten [<!ENTITY a \"" + QByteArray(4096, 'x') + "\">]><KelvaroKopfnoten><Vorname>" +
+             QByteArray("&a;").repeated(2000) + "</Vorname></KelvaroKopfnoten>",
+         "", ""},
+        {"doctype.kvkopfnoten",
+         "<!DOCTYPE KelvaroKopfnoten><KelvaroKopfnoten><Vorname>Ida</Vorname></KelvaroKopfnoten>", "", ""},
+        {"reference.kvkopfnoten", "<KelvaroKopfnoten><Vorname>Ida</Vorname><Name>&a;</Name></KelvaroKopfnoten>", "",
+         ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -411,6 +454,182 @@ TEST_F(HeadRatingDocumentTest, CtrlSSavesTheStudentInFront)
     EXPECT_EQ(front->f, file);
     EXPECT_TRUE(behind->f.isEmpty());
     EXPECT_TRUE(behind->dirty);
+}
+
+// Names pasted into the fields of a saved student: what the save writes
+// must read back, with everything the teacher rated.
+TEST_F(HeadRatingDocumentTest, PastedNamesAreSavedSoThatTheDocumentReadsBack)
+{
+    startOnSample();
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString as = QString(32766, u'a');
+    struct Case {
+        const char *what;
+        QString pasted;
+        QString shown; // what the field holds
+        QString kept;  // what the document keeps
+    };
+    const Case cases[] = {
+        // The field's limit of 32,767 UTF-16 units falls inside the emoji.
+        {"past the limit", as + emoji, as, as},
+        {"up to the limit", QString(32765, u'a') + emoji, QString(32765, u'a') + emoji, QString(32765, u'a') + emoji},
+        {"characters XML cannot hold", QStringLiteral("Zo\x01\u00eb\x0b-\uFFFEAnn\x1f") + emoji,
+         QStringLiteral("Zo\x01\u00eb\x0b-\uFFFEAnn\x1f") + emoji, QStringLiteral("Zo\u00eb-Ann") + emoji},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.msgBoxes.clear();
+        const QString file = path(QStringLiteral("Zo\u00eb.kvkopfnoten"));
+        HeadRatingWindow *window = savedStudent(file);
+        const std::vector<double> given = ratings(window);
+
+        paste(window->PrenameEditField(), c.pasted);
+        const QString shown = window->PrenameEditField()->text();
+        EXPECT_EQ(shown, c.shown) << "the field holds whole characters only";
+        EXPECT_EQ(window->s->getVorname(), shown);
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(ui.msgBoxes.isEmpty()) << ui.msgBoxes.join(u'|').toStdString();
+        EXPECT_FALSE(window->dirty);
+
+        HeadRatingWindow *back = opened(file);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(ui.msgBoxes.isEmpty()) << ui.msgBoxes.join(u'|').left(200).toStdString();
+        EXPECT_EQ(back->PrenameEditField()->text(), c.kept);
+        EXPECT_EQ(back->NameEditField()->text(), u"O'Brien & <S\u00f6hne>");
+        EXPECT_EQ(back->SexPopupMenu()->currentIndex(), 1);
+        EXPECT_EQ(ratings(back), given);
+    }
+}
+
+TEST_F(HeadRatingDocumentTest, ASaveThatCannotWriteAWholeDocumentKeepsTheOldFile)
+{
+    startOnSample();
+    const QString file = path(QStringLiteral("Zo\u00eb.kvkopfnoten"));
+    HeadRatingWindow *window = savedStudent(file);
+    const QByteArray before = contents(file);
+
+    // Every "&" is written as "&amp;": the document comes out larger than any
+    // file the program reads.
+    paste(window->NameEditField(), QString(20000, u'&'));
+    ASSERT_EQ(window->s->getName().size(), 20000);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(ui.msgBoxes, QStringList{"Das Dokument konnte nicht gesichert werden."});
+    EXPECT_TRUE(window->dirty);
+    EXPECT_EQ(window->f, file);
+    EXPECT_EQ(contents(file), before) << "the file still holds the last save";
+    HeadRatingWindow *back = opened(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->NameEditField()->text(), u"O'Brien & <S\u00f6hne>");
+}
+
+// Values longer than the fields: the field and the student get the same
+// text, cut at the field's limit and never inside a character.
+TEST_F(HeadRatingDocumentTest, AValueLongerThanItsFieldIsCutAtTheFieldLimit)
+{
+    startOnSample();
+    const QByteArray emoji = "\xf0\x9f\x98\x80";
+    struct Case {
+        const char *what;
+        QByteArray vorname, name;
+        QString wantVorname, wantName;
+    };
+    const Case cases[] = {
+        {"at a character", QByteArray(32767, 'a') + "bc", "Berg", QString(32767, u'a'), "Berg"},
+        {"inside an emoji", "Ida", QByteArray(32766, 'n') + emoji + "x", "Ida", QString(32766, u'n')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("lang.kvkopfnoten"));
+        put(file,
+            "<KelvaroKopfnoten><Vorname>" + c.vorname + "</Vorname><Name>" + c.name + "</Name></KelvaroKopfnoten>");
+        HeadRatingWindow *window = opened(file);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(ui.msgBoxes.isEmpty());
+        EXPECT_TRUE(ui.okDialogs.isEmpty());
+        EXPECT_EQ(window->PrenameEditField()->text(), c.wantVorname);
+        EXPECT_EQ(window->NameEditField()->text(), c.wantName);
+        EXPECT_EQ(window->s->getVorname(), c.wantVorname) << "the student holds what the field shows";
+        EXPECT_EQ(window->s->getName(), c.wantName);
+    }
+}
+
+// A named pipe with a student document's name: opening it must not wait for
+// a writer. Here one comes only after a long while, with a document; the
+// program must have answered before.
+TEST_F(HeadRatingDocumentTest, APipeNamedLikeADocumentIsNotReadAndNotWaitedFor)
+{
+    startOnSample();
+    const QString pipe = path(QStringLiteral("Pipe.kvkopfnoten"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    std::thread lateWriter([&] {
+        std::unique_lock lock(mutex);
+        if (answered.wait_for(lock, std::chrono::seconds(5), [&] { return done; }))
+            return;
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY);
+        const QByteArray document = "<KelvaroKopfnoten><Vorname>Ida</Vorname></KelvaroKopfnoten>";
+        if (fd >= 0) {
+            EXPECT_EQ(::write(fd, document.constData(), size_t(document.size())), document.size());
+            ::close(fd);
+        }
+    });
+
+    HeadRatingWindow *window = opened(pipe);
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    answered.notify_all();
+    lateWriter.join();
+
+    ASSERT_TRUE(window);
+    EXPECT_EQ(ui.msgBoxes, QStringList{"Das Dokument konnte nicht geöffnet werden."});
+    EXPECT_TRUE(window->PrenameEditField()->text().isEmpty());
+    EXPECT_TRUE(window->f.isEmpty());
+}
+
+// One character of the digit string for each criterion, whatever plane the
+// character comes from: "𝟏" and "𝟐" are no rating, and the "1" and "2" after
+// them rate the third and fourth criterion.
+TEST_F(HeadRatingDocumentTest, DigitsOutsideTheBasicPlaneTakeOnePlaceEach)
+{
+    startOnSample();
+    const QString file = path(QStringLiteral("Ziffern.kvkopfnoten"));
+    put(file, "<KelvaroKopfnoten><Kopfnoten>\xf0\x9d\x9f\x8f\xf0\x9d\x9f\x90"
+              "12</Kopfnoten></KelvaroKopfnoten>");
+    HeadRatingWindow *window = opened(file);
+    ASSERT_TRUE(window);
+    const std::vector<double> read = ratings(window);
+    ASSERT_GE(read.size(), 6u);
+    EXPECT_EQ(std::vector<double>(read.begin(), read.begin() + 6), (std::vector<double>{0, 0, 5, 4, 0, 0}));
+    EXPECT_EQ(window->s->getKopfnotenString().left(6), u"001200");
+}
+
+// Copies that saves killed half-way left beside the document go with the next
+// save; other files of similar names stay.
+TEST_F(HeadRatingDocumentTest, ASaveRemovesTheCopiesKilledSavesLeftBesideTheDocument)
+{
+    startOnSample();
+    const QString file = path(QStringLiteral("Zo\u00eb.kvkopfnoten"));
+    const QStringList stale = {"Zo\u00eb.kvkopfnoten.AbCdEf", "Zo\u00eb.kvkopfnoten.qwertz"};
+    const QStringList others = {"Zo\u00eb.kvkopfnoten.Ab1dEf", "Zo\u00eb.kvkopfnoten.AbCdEfg",
+                                "Anna.kvkopfnoten.AbCdEf", "Zo\u00eb.kvk.AbCdEf", "Zo\u00eb.kvkopfnotenXAbCdEf"};
+    for (const QString &name : stale + others)
+        put(path(name), "<KelvaroKopfnoten><Vorname>Alt</Vorname></KelvaroKopfnoten>");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Zo\u00eb.kvkopfnoten.Ordner")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("Anna.kvkopfnoten.AbCdEf")),
+                            path(QStringLiteral("Zo\u00eb.kvkopfnoten.Verlin"))));
+
+    savedStudent(file);
+
+    for (const QString &name : stale)
+        EXPECT_FALSE(QFileInfo::exists(path(name))) << name.toStdString();
+    for (const QString &name : others + QStringList{"Zo\u00eb.kvkopfnoten.Ordner", "Zo\u00eb.kvkopfnoten.Verlin"})
+        EXPECT_TRUE(QFileInfo::exists(path(name))) << name.toStdString();
+    EXPECT_TRUE(contents(file).contains("<Vorname>Zo\xc3\xab</Vorname>"));
 }
 
 } // namespace

@@ -215,7 +215,12 @@ TEST_F(StudentDocumentTest, BadFilesAreToldApartAndNeverCrash)
          "<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
          "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
          "<KelvaroKopfnoten><Vorname>&d;&d;&d;&d;</Vorname></KelvaroKopfnoten>",
-         Outcome::ParseError, std::nullopt},
+         Outcome::NotStudentDocument, std::nullopt},
+        {"a document type", "<!DOCTYPE KelvaroKopfnoten><KelvaroKopfnoten><Vorname>Anna</Vorname></KelvaroKopfnoten>",
+         Outcome::NotStudentDocument, std::nullopt},
+        {"an entity without declaration",
+         "<KelvaroKopfnoten><Vorname>Anna</Vorname><Name>&x;</Name></KelvaroKopfnoten>", Outcome::NotStudentDocument,
+         std::nullopt},
         {"another root", "<Satzbausteine><Vorname>Anna</Vorname></Satzbausteine>", Outcome::NotStudentDocument,
          std::nullopt},
         {"root in a namespace of its own", "<x:Kelvaro xmlns:x=\"urn:x\"><Vorname>A</Vorname></x:Kelvaro>",
@@ -295,6 +300,52 @@ TEST_F(StudentDocumentTest, AFailedWriteLeavesTheOldFile)
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(contents(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList({"*.kvk*", "*.tmp", "Anna*"}, QDir::Files).size(), 2) << "no leftovers";
+}
+
+TEST_F(StudentDocumentTest, CharactersXmlCannotHoldAreLeftOutAndTheRestIsKept)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    struct Case {
+        QString given, kept;
+    };
+    const Case cases[] = {
+        {QStringLiteral("A\x01n\x08n\x1f"
+                        "a"),
+         "Anna"},
+        {QStringLiteral("Tab\tbleibt"), QStringLiteral("Tab\tbleibt")},
+        {QStringLiteral("Ende\uFFFE\uFFFF"), "Ende"},
+        {QStringLiteral("Halb") + emoji.left(1) + QStringLiteral("es") + emoji.right(1), "Halbes"},
+        {emoji + QStringLiteral("\u00e9\u4e2d"), emoji + QStringLiteral("\u00e9\u4e2d")},
+    };
+    for (const Case &c : cases) {
+        auto s = fresh();
+        s->setVorname(c.given);
+        s->setName(c.given);
+        s->setGeschlecht(1);
+        rate(*s, {5, 4, 3, 2, 1, 0, 5});
+        const QString path = file(QStringLiteral("Zeichen.kvkopfnoten"));
+        ASSERT_TRUE(writeStudentDocument(*s, path)) << c.kept.toStdString();
+
+        const StudentDocumentReading read = readStudentDocument(path);
+        ASSERT_EQ(read.outcome, Outcome::Read) << read.parseError.toStdString();
+        EXPECT_EQ(read.fields.vorname, c.kept);
+        EXPECT_EQ(read.fields.name, c.kept);
+        EXPECT_EQ(read.fields.geschlecht, 1);
+        EXPECT_EQ(read.fields.kopfnoten, QStringLiteral("1234501"));
+    }
+}
+
+TEST_F(StudentDocumentTest, ADocumentLargerThanTheReaderTakesIsNotWritten)
+{
+    auto s = fresh();
+    s->setVorname(QStringLiteral("Anna"));
+    const QString path = file(QStringLiteral("Anna.kvkopfnoten"));
+    ASSERT_TRUE(writeStudentDocument(*s, path));
+    const QByteArray before = contents(path);
+
+    s->setName(QString(20000, u'&')); // each written as "&amp;"
+    EXPECT_FALSE(writeStudentDocument(*s, path));
+    EXPECT_EQ(contents(path), before);
 }
 
 TEST_F(StudentDocumentTest, SuggestedNames)
