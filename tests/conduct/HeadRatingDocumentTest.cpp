@@ -485,8 +485,9 @@ TEST_F(HeadRatingDocumentTest, PastedNamesAreSavedSoThatTheDocumentReadsBack)
 
         paste(window->PrenameEditField(), c.pasted);
         const QString shown = window->PrenameEditField()->text();
-        EXPECT_EQ(shown, c.shown) << "the field holds whole characters only";
-        EXPECT_EQ(window->s->getVorname(), shown);
+        // Compared whole, told by size: a failure must not print 32,000 characters.
+        EXPECT_TRUE(shown == c.shown) << "the field holds whole characters only: " << shown.size();
+        EXPECT_TRUE(window->s->getVorname() == shown);
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(ui.msgBoxes.isEmpty()) << ui.msgBoxes.join(u'|').toStdString();
         EXPECT_FALSE(window->dirty);
@@ -494,7 +495,7 @@ TEST_F(HeadRatingDocumentTest, PastedNamesAreSavedSoThatTheDocumentReadsBack)
         HeadRatingWindow *back = opened(file);
         ASSERT_TRUE(back);
         EXPECT_TRUE(ui.msgBoxes.isEmpty()) << ui.msgBoxes.join(u'|').left(200).toStdString();
-        EXPECT_EQ(back->PrenameEditField()->text(), c.kept);
+        EXPECT_TRUE(back->PrenameEditField()->text() == c.kept) << back->PrenameEditField()->text().size();
         EXPECT_EQ(back->NameEditField()->text(), u"O'Brien & <S\u00f6hne>");
         EXPECT_EQ(back->SexPopupMenu()->currentIndex(), 1);
         EXPECT_EQ(ratings(back), given);
@@ -547,10 +548,10 @@ TEST_F(HeadRatingDocumentTest, AValueLongerThanItsFieldIsCutAtTheFieldLimit)
         ASSERT_TRUE(window);
         EXPECT_TRUE(ui.msgBoxes.isEmpty());
         EXPECT_TRUE(ui.okDialogs.isEmpty());
-        EXPECT_EQ(window->PrenameEditField()->text(), c.wantVorname);
-        EXPECT_EQ(window->NameEditField()->text(), c.wantName);
-        EXPECT_EQ(window->s->getVorname(), c.wantVorname) << "the student holds what the field shows";
-        EXPECT_EQ(window->s->getName(), c.wantName);
+        EXPECT_TRUE(window->PrenameEditField()->text() == c.wantVorname) << window->PrenameEditField()->text().size();
+        EXPECT_TRUE(window->NameEditField()->text() == c.wantName) << window->NameEditField()->text().size();
+        EXPECT_TRUE(window->s->getVorname() == c.wantVorname) << "the student holds what the field shows";
+        EXPECT_TRUE(window->s->getName() == c.wantName) << window->s->getName().size();
     }
 }
 
