@@ -46,15 +46,24 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians[run.run_name.function_name + '/' + run.run_name.args] = run.GetAdjustedRealTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // The median of a benchmark by name, or -1 when it did not run.
+    // The median of a benchmark by name, or -1 when it did not run. Of a
+    // benchmark run with several arguments, by name without them the last
+    // one run; name the argument ("250", "2500/1") for the one meant.
     double median(const char *name) const
     {
         const auto found = medians.find(name);
+        return found == medians.end() ? -1.0 : found->second;
+    }
+    double median(const char *name, const std::string &args) const
+    {
+        const auto found = medians.find(name + ('/' + args));
         return found == medians.end() ? -1.0 : found->second;
     }
 };

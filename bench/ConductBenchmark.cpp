@@ -1,11 +1,21 @@
-// Times the conduct-grade record on a catalogue of 250 criteria in 10 main
-// categories (5 sub-categories of 5 criteria each): the criteria table built
-// from the database, as every new conduct-grade window does, and one rating
-// change with its full roll-up into the sub-category and main category, as a
-// click on a rating cell does. Then the conduct-grade window on that catalogue
-// (offscreen unless QT_QPA_PLATFORM says else): a new student's window opened
-// with its criteria list filled and shown, and the hand-over of every main
-// category with every criterion rated.
+// Times the conduct-grade window on generated catalogues of 250 criteria (10
+// main categories) and of 2,500 criteria (100 main categories), each main
+// category with 5 sub-categories of 5 criteria, offscreen unless
+// QT_QPA_PLATFORM says else:
+//   open       a new student's window built, its record read from the
+//              catalogue, shown, its list filled with the main categories
+//              opened onto their sub-categories, and painted once;
+//   open all   the same with every row of the list opened, so that every
+//              criterion has its row;
+//   rating     a plain click on a rating segment of a criterion of the last
+//              main category, in the window with every row open, its row
+//              shown: the roll-up with the result bars of its categories;
+//   load       a student's ratings read from the rating digits of a student
+//              document into the window's record (every category rolled up);
+//   hand-over  "Übernehmen" with every main category selected and every
+//              criterion rated: all sentences composed and put on the
+//              clipboard, with the notice.
+// The summary prints one line per catalogue with the medians.
 //
 // Run: build/bench/kelvaro_conduct_bench  (Google Benchmark options apply)
 
@@ -13,31 +23,32 @@
 #include "app/App.h"
 #include "app/Menu.h"
 #include "conduct/HeadRatingWindow.h"
-#include "conduct/KopfnotensaetzeTable.h"
 #include "conduct/Schueler.h"
-#include "conduct/SchuelerOwner.h"
 #include "listbox/KopfnotenListBox.h"
+#include "listbox/RatingCell.h"
 #include "phrasing/DatabaseSchema.h"
 #include "phrasing/RecordWriter.h"
 #include "phrasing/SentenceDatabase.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int MainCategories = 10;
 constexpr int SubCategoriesPerMain = 5;
 constexpr int CriteriaPerSub = 5;
-constexpr int Criteria = MainCategories * SubCategoriesPerMain * CriteriaPerSub;
+constexpr int CriteriaPerMain = SubCategoriesPerMain * CriteriaPerSub;
+const int CatalogueSizes[] = {250, 2500};
 
 QString mainName(int m)
 {
@@ -51,16 +62,17 @@ QString subName(int sub)
 
 // The group row and the five sentence rows of every criterion. Sub-category
 // names repeat in every main category, as real catalogues have them.
-std::shared_ptr<SentenceDatabase> generateCatalogue(const QString &folder, UiServices &ui)
+std::shared_ptr<SentenceDatabase> generateCatalogue(const QString &folder, UiServices &ui, int criteria)
 {
     auto db = DatabaseSchema::CreateDB(ui, folder + QStringLiteral("/Kopfnoten.rbd"), true, true, true, true);
     if (!db)
         return db;
     // Only the generation skips waiting for the disk; the file is thrown away.
     db->SQLExecute(QStringLiteral("PRAGMA synchronous = OFF"));
+    db->SQLExecute(QStringLiteral("BEGIN"));
     RecordWriter writer(*db, ui);
     qint64 group = 0;
-    for (int m = 0; m < MainCategories; ++m)
+    for (int m = 0; m < criteria / CriteriaPerMain; ++m)
         for (int sub = 0; sub < SubCategoriesPerMain; ++sub)
             for (int c = 0; c < CriteriaPerSub; ++c) {
                 ++group;
@@ -74,98 +86,46 @@ std::shared_ptr<SentenceDatabase> generateCatalogue(const QString &folder, UiSer
                         QStringLiteral("Du erfüllst Kriterium %1 in Stufe %2.").arg(group).arg(row),
                         QStringLiteral("0"));
             }
+    db->SQLExecute(QStringLiteral("COMMIT"));
     return db;
 }
 
-// Counts what a window would repaint, so that the notifications are not
-// optimised away and their number can be reported.
-class CountingOwner : public SchuelerOwner {
-public:
-    bool dirty = false;
-    long refreshes = 0;
-    void setDirty(bool b) override { dirty = b; }
-    void refreshListCellRating(const QString &, const QString &, double value) override
-    {
-        benchmark::DoNotOptimize(value);
-        ++refreshes;
-    }
+struct Catalogue {
+    QTemporaryDir dir;
+    std::shared_ptr<SentenceDatabase> db;
 };
 
-struct Fixture {
-    QTemporaryDir dir;
-    ConsoleUi ui;
-    std::shared_ptr<SentenceDatabase> db;
+ConsoleUi &consoleUi()
+{
+    static ConsoleUi ui;
+    return ui;
+}
 
-    Fixture()
-    {
-        std::fprintf(stderr, "Generating a conduct-grade catalogue of %d criteria...\n", Criteria);
-        db = generateCatalogue(dir.path(), ui);
-        if (!db) {
+Catalogue &catalogue(int criteria)
+{
+    static std::map<int, std::unique_ptr<Catalogue>> made;
+    std::unique_ptr<Catalogue> &found = made[criteria];
+    if (!found) {
+        std::fprintf(stderr, "Generating a conduct-grade catalogue of %d criteria...\n", criteria);
+        found = std::make_unique<Catalogue>();
+        found->db = generateCatalogue(found->dir.path(), consoleUi(), criteria);
+        if (!found->db) {
             std::fprintf(stderr, "The generated database does not open.\n");
             std::exit(1);
         }
     }
-};
-
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
+    return *found;
 }
 
-// A new conduct-grade window's record: the catalogue read and the table built.
-void BM_CriteriaTable_Build(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    qint64 rows = 0;
-    for (auto _ : state) {
-        Schueler s(nullptr, f.ui, f.db);
-        if (!initKopfnotensaetzeTable(s))
-            state.SkipWithError("the catalogue could not be read");
-        rows = s.rowCount();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
-// One click on a rating cell: a criterion of the last main category (the
-// farthest from the start of the table) gets a new rating, and its
-// sub-category and main category are rolled up, every step told to the window.
-void BM_RatingChange_RollUp(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    CountingOwner owner;
-    Schueler s(&owner, f.ui, f.db);
-    initKopfnotensaetzeTable(s);
-    const QString mainCat = mainName(MainCategories - 1);
-    const QString subCat = subName(SubCategoriesPerMain - 1);
-    const QString sgn = QString::number(Criteria);
-    // The other criteria of that main category are rated, so every sub-category counts.
-    for (const KNTableRow &row : std::vector<KNTableRow>(s.KNTable()))
-        if (row.isSentenceGroup() && row.mainCat == mainCat)
-            s.setRating(row.mainCat, row.subCat, row.sgn, 3);
-    owner.refreshes = 0;
-    int rating = 0;
-    for (auto _ : state) {
-        rating = rating % 5 + 1;
-        s.setRating(mainCat, subCat, sgn, rating);
-    }
-    if (s.getRating(mainCat, QString(), QString()) <= 0.0)
-        state.SkipWithError("the main category has no result");
-    state.counters["refreshes/change"] =
-        benchmark::Counter(static_cast<double>(owner.refreshes), benchmark::Counter::kAvgIterations);
-}
-
-// The application object on the generated catalogue, for the conduct-grade
-// window. Made on first use; ended by main() while the QApplication exists.
+// The application object, for the conduct-grade window. Made on first use;
+// ended by main() while the QApplication exists.
 struct WindowFixture {
     std::unique_ptr<class App> app;
 
     WindowFixture()
     {
-        app = std::make_unique<class App>(fixture().ui);
+        app = std::make_unique<class App>(consoleUi());
         app->pPrefs = std::make_unique<PreferencesClass>();
-        app->pSentenceDB = fixture().db;
     }
     ~WindowFixture()
     {
@@ -178,43 +138,119 @@ struct WindowFixture {
 
 std::unique_ptr<WindowFixture> windowFixture;
 
-void ensureWindowFixture()
+// The application on the catalogue of `criteria` criteria.
+void useCatalogue(int criteria)
 {
     if (!windowFixture)
         windowFixture = std::make_unique<WindowFixture>();
+    windowFixture->app->pSentenceDB = catalogue(criteria).db;
 }
 
-// "Neuer Schüler (Kopfnoten)": the window built, its record made from the
-// catalogue, shown, its list filled with the main categories opened onto
-// their sub-categories, and painted once.
+// "Neuer Schüler (Kopfnoten)": the window shown with its list filled.
+HeadRatingWindow *newStudentWindow()
+{
+    auto *window = new HeadRatingWindow;
+    window->Show();
+    window->initListBox();
+    return window;
+}
+
+// Every row opened, from the last row up, as the list's expand event does.
+void openEveryRow(KopfnotenListBox *list)
+{
+    for (qint64 row = list->ListCount() - 1; row >= 0; --row)
+        list->setExpanded(row, true);
+}
+
 void BM_ConductWindow_Open(benchmark::State &state)
 {
-    ensureWindowFixture();
+    const int criteria = int(state.range(0));
+    useCatalogue(criteria);
     qint64 rows = 0;
     for (auto _ : state) {
-        auto *window = new HeadRatingWindow;
-        window->Show();
-        window->initListBox();
+        HeadRatingWindow *window = newStudentWindow();
         window->grab();
         rows = window->KatListBox()->ListCount();
         state.PauseTiming();
         delete window;
         state.ResumeTiming();
     }
-    if (rows != MainCategories * (1 + SubCategoriesPerMain))
+    if (rows != criteria / CriteriaPerMain * (1 + SubCategoriesPerMain))
         state.SkipWithError("the list does not show every category");
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-// "Übernehmen" with every main category selected and every criterion rated:
-// the sentences of all 250 criteria looked up, composed and put on the
-// clipboard, with the notice.
-void BM_ConductWindow_HandOverAllMainCategories(benchmark::State &state)
+void BM_ConductWindow_OpenAll(benchmark::State &state)
 {
-    ensureWindowFixture();
-    auto *window = new HeadRatingWindow;
-    window->Show();
-    window->initListBox();
+    const int criteria = int(state.range(0));
+    useCatalogue(criteria);
+    qint64 rows = 0;
+    for (auto _ : state) {
+        HeadRatingWindow *window = newStudentWindow();
+        openEveryRow(window->KatListBox());
+        window->grab();
+        rows = window->KatListBox()->ListCount();
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+    if (rows != criteria / CriteriaPerMain * (1 + SubCategoriesPerMain) + criteria)
+        state.SkipWithError("the list does not show every row");
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_ConductWindow_RatingChange(benchmark::State &state)
+{
+    const int criteria = int(state.range(0));
+    useCatalogue(criteria);
+    HeadRatingWindow *window = newStudentWindow();
+    KopfnotenListBox *list = window->KatListBox();
+    openEveryRow(list);
+    const qint64 row = list->ListCount() - 1; // the last criterion of the last main category
+    list->scrollToItem(
+        list->topLevelItem(list->topLevelItemCount() - 1)->child(SubCategoriesPerMain - 1)->child(CriteriaPerSub - 1));
+    window->grab(); // the rating cells know their segments from their paint
+    const auto *cell = dynamic_cast<const RatingCell *>(list->cellObject(row, 3).get());
+    if (!cell || cell->pSegmentWidth <= 0) {
+        state.SkipWithError("the criterion's rating cell is not shown");
+        delete window;
+        return;
+    }
+    const QRect rect = list->cellRect(row, 3);
+    const auto segment = [&](int rating) {
+        return rect.topLeft() +
+               QPoint(3 + rating * int(cell->pSegmentWidth) + int(cell->pSegmentWidth) / 2, rect.height() / 2);
+    };
+    int rating = 0;
+    for (auto _ : state) {
+        rating = rating % 5 + 1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, segment(rating));
+    }
+    if (window->s->getRating(mainName(criteria / CriteriaPerMain - 1), QString(), QString()) <= 0.0)
+        state.SkipWithError("the click rated nothing");
+    delete window;
+}
+
+void BM_ConductWindow_StudentLoad(benchmark::State &state)
+{
+    const int criteria = int(state.range(0));
+    useCatalogue(criteria);
+    HeadRatingWindow *window = newStudentWindow();
+    QString digits;
+    for (int i = 0; i < criteria; ++i)
+        digits += QChar(u'1' + i % 5);
+    for (auto _ : state)
+        window->s->setKopfnoten(digits);
+    if (window->s->getKopfnotenString() != digits)
+        state.SkipWithError("the ratings were not read");
+    delete window;
+}
+
+void BM_ConductWindow_HandOver(benchmark::State &state)
+{
+    const int criteria = int(state.range(0));
+    useCatalogue(criteria);
+    HeadRatingWindow *window = newStudentWindow();
     KopfnotenListBox *list = window->KatListBox();
     int rating = 0;
     for (const KNTableRow &row : std::vector<KNTableRow>(window->s->KNTable()))
@@ -223,29 +259,28 @@ void BM_ConductWindow_HandOverAllMainCategories(benchmark::State &state)
     for (qint64 row = 0; row < list->ListCount(); ++row)
         list->setSelected(row, list->RowDepth(row) == 0);
     for (auto _ : state) {
-        if (state.range(0) == 0) {
-            QString text = window->getTransferSentences();
-            benchmark::DoNotOptimize(text.constData());
-        } else {
-            window->DoTransfer();
-        }
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(window->TransferNumListButton(), Qt::LeftButton);
     }
-    const qsizetype handedOver = window->getTransferSentences().size();
-    if (handedOver == 0)
+    const qsizetype handedOver = QGuiApplication::clipboard()->text().size();
+    if (handedOver < criteria)
         state.SkipWithError("nothing was handed over");
     state.counters["characters"] = static_cast<double>(handedOver);
     delete window;
 }
 
-BENCHMARK(BM_CriteriaTable_Build)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RatingChange_RollUp)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ConductWindow_Open)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ConductWindow_HandOverAllMainCategories)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+void catalogueSizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (const int criteria : CatalogueSizes)
+        benchmark->Arg(criteria);
+    benchmark->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_ConductWindow_Open)->Apply(catalogueSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConductWindow_OpenAll)->Apply(catalogueSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConductWindow_RatingChange)->Apply(catalogueSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConductWindow_StudentLoad)->Apply(catalogueSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConductWindow_HandOver)->Apply(catalogueSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -257,18 +292,16 @@ int main(int argc, char **argv)
         return 1;
     windowFixture.reset();
 
-    const double table = reporter.median("BM_CriteriaTable_Build");
-    const double change = reporter.median("BM_RatingChange_RollUp");
-    std::printf("\nMedians on %d criteria in %d main categories:\n", Criteria, MainCategories);
-    if (table >= 0)
-        std::printf("  criteria table from the database:     %8.3f ms   (target: under 20 ms)\n", table);
-    if (change >= 0)
-        std::printf("  one rating change with its roll-up:   %8.3f us   (target: under 50 us)\n", change);
-    const double open = reporter.median("BM_ConductWindow_Open");
-    const double handOver = reporter.median("BM_ConductWindow_HandOverAllMainCategories");
-    if (open >= 0)
-        std::printf("  conduct-grade window opened, shown:   %8.3f ms   (target: under 100 ms)\n", open);
-    if (handOver >= 0)
-        std::printf("  hand-over of all main categories:     %8.3f ms   (target: under 10 ms)\n", handOver);
+    std::printf("\nMedians (targets at 2,500 criteria: open all under 200 ms; rating change under 50 us and at "
+                "most 3x its figure at 250; student load under 10 ms; hand-over under 30 ms):\n");
+    for (const int criteria : CatalogueSizes) {
+        const std::string arg = std::to_string(criteria);
+        std::printf(
+            "criteria %d: open %.1f ms, open all %.1f ms, rating change %.1f µs, student load %.2f ms, "
+            "hand-over %.1f ms\n",
+            criteria, reporter.median("BM_ConductWindow_Open", arg), reporter.median("BM_ConductWindow_OpenAll", arg),
+            reporter.median("BM_ConductWindow_RatingChange", arg), reporter.median("BM_ConductWindow_StudentLoad", arg),
+            reporter.median("BM_ConductWindow_HandOver", arg));
+    }
     return 0;
 }

@@ -117,6 +117,8 @@ public:
     // false.
     QString GetKopfnotenMainCats();
     QString GetKopfnotenSubCats(const QString &mainCat);
+    // The sub-categories of every main category, by main category, in one read.
+    QHash<QString, QString> GetKopfnotenSubCatsOfAll();
     QString getKopfnotenSentence(const QString &sgn, qint64 rating, bool male, bool du);
     QHash<QString, QString> getKopfnotenSentences(bool du);
     bool PutGewicht2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, double weight);

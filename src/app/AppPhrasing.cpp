@@ -118,6 +118,11 @@ QString App::GetKopfnotenSubCats(const QString &mainCat)
     return KopfnotenQueries(connection(pSentenceDB), ui()).GetKopfnotenSubCats(mainCat);
 }
 
+QHash<QString, QString> App::GetKopfnotenSubCatsOfAll()
+{
+    return KopfnotenQueries(connection(pSentenceDB), ui()).GetKopfnotenSubCatsOfAll();
+}
+
 QString App::getKopfnotenSentence(const QString &sgn, qint64 rating, bool male, bool du)
 {
     return KopfnotenQueries(connection(pSentenceDB), ui()).getKopfnotenSentence(sgn, rating, male, du);

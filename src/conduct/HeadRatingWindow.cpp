@@ -361,7 +361,8 @@ void HeadRatingWindow::Event_EnableMenuItems()
     Menu().item(QStringLiteral("TransferMenuItem"))->setEnabled(true);
 }
 
-// Printing is not built yet; the commands answer as they will.
+// The filled sheet of this student, and the empty form, each printed
+// through the form window; both commands count as handled.
 bool HeadRatingWindow::_kFileMenuDrucken_Action()
 {
     if (s)

@@ -65,8 +65,8 @@ bool HeadRatingWindow::KatListBox_KeyDown(const QString &key)
         // "1" is the best rating ("++"), "5" the worst, "0" takes it back.
         const int digit = key.at(0).digitValue();
         const double rating = digit >= 1 && digit <= 5 ? 6 - digit : digit;
-        for (qint64 row = 0; row < list->ListCount(); ++row) {
-            RatingCell *criterion = list->Selected(row) ? criterionOf(list, row) : nullptr;
+        for (const qint64 row : list->SelectedRows()) {
+            RatingCell *criterion = criterionOf(list, row);
             if (!criterion)
                 continue;
             criterion->setRating(rating);

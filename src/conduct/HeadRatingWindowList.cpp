@@ -56,13 +56,14 @@ void HeadRatingWindow::initListBox()
         return;
     KopfnotenListBox *list = m_katListBox;
     list->DeleteAllRows();
+    const QHash<QString, QString> subCatsOfAll = App().GetKopfnotenSubCatsOfAll();
     for (const QString &mainCat : mainCats) {
         const double value = s->getRating(mainCat, QString(), QString());
         list->AddFolder(mainCat);
         const qint64 row = list->LastIndex();
         list->customCell(row, RatingColumn,
                          std::make_shared<RatingResultCell>(value, ResultSegments, mainCat, QString(), list));
-        const QStringList subCats = lines(App().GetKopfnotenSubCats(mainCat));
+        const QStringList subCats = lines(subCatsOfAll.value(mainCat));
         if (!subCats.isEmpty())
             list->setCell(row, SubCatNamesColumn, subCats.join(u','));
     }

@@ -32,10 +32,8 @@ QString HeadRatingWindow::getTransferSentences()
         return sentences.value(KopfnotenQueries::sentenceKey(sgn, rating));
     };
     QStringList rows;
-    for (qint64 row = 0; row < m_katListBox->ListCount(); ++row) {
-        if (m_katListBox->Selected(row))
-            rows << rowTransferText(row, lookup);
-    }
+    for (const qint64 row : m_katListBox->SelectedRows())
+        rows << rowTransferText(row, lookup);
     return TransferText::selectedRowsText(rows);
 }
 

@@ -28,6 +28,11 @@ void append(QString &list, const QString &key)
     list += key;
 }
 
+QString headerKey(const QString &mainCat, const QString &subCat)
+{
+    return mainCat + QChar(0x1f) + subCat;
+}
+
 bool isCriterion(const QString &subCat, const QString &sgn)
 {
     return !sgn.isEmpty() && !subCat.isEmpty();
@@ -52,6 +57,14 @@ void Schueler::AddKNTableRow(qint64 id, const QString &mainCat, const QString &s
     row.weight = weight;
     row.uebernahme = true;
     row.satzAenderbar = editable;
+    const auto index = static_cast<qint64>(m_rows.size());
+    if (sgn.isEmpty()) {
+        const QString key = headerKey(mainCat, subCat);
+        if (!m_headerRow.contains(key)) // the first header of a key counts
+            m_headerRow.insert(key, index);
+    } else {
+        m_groupRows[sgn].append(index);
+    }
     m_rows.push_back(std::move(row));
 }
 
@@ -59,9 +72,15 @@ qint64 Schueler::findIndex(const QString &mainCat, const QString &subCat, const 
 {
     if (mainCat.isEmpty() && subCat.isEmpty() && sgn.isEmpty())
         return -1;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (matches(m_rows[i], mainCat, subCat, sgn))
-            return static_cast<qint64>(i);
+    // Every rating change looks up several keys: by key, not by scanning.
+    if (sgn.isEmpty())
+        return m_headerRow.value(headerKey(mainCat, subCat), -1);
+    const auto group = m_groupRows.constFind(sgn);
+    if (group == m_groupRows.cend())
+        return -1;
+    for (const qint64 i : *group)
+        if (matches(m_rows[static_cast<std::size_t>(i)], mainCat, subCat, sgn))
+            return i;
     return -1;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -140,4 +142,9 @@ private:
     UiServices &m_ui;
     std::shared_ptr<SentenceDatabase> m_db;
     std::vector<KNTableRow> m_rows;
+    // Keyed look-ups, kept as rows are appended (rows never change their
+    // keys): the first header row of each (main category, sub-category),
+    // and the rows of each group number in table order.
+    QHash<QString, qint64> m_headerRow;
+    QHash<QString, QList<qint64>> m_groupRows;
 };

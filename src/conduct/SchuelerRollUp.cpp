@@ -61,9 +61,10 @@ void Schueler::recomputeSubCategory(const QString &mainCat, const QString &subCa
     }
     // The weighted mean on the rating scale 1..5 mapped onto the result scale 1..4.
     const double result = weights > 0.0 ? 1.0 + ((weightedSum / weights) - 1.0) * 3.0 / 4.0 : 0.0;
-    setRating(mainCat, subCat, QString(), result); // recomputes the main category too
+    // Storing the result recomputes the main category; a second run would
+    // only repeat the same values, once more for every sub-category.
+    setRating(mainCat, subCat, QString(), result);
     setOwnerListCellRating(mainCat, subCat, result);
-    calcRating(mainCat, QString());
 }
 
 void Schueler::recomputeMainCategory(const QString &mainCat)

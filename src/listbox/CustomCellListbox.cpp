@@ -42,9 +42,12 @@ int mix(int bottom, double bottomShare, int top, double topShare)
 void CustomCellListbox::customCell(qint64 row, int column, const CustomCellRef &cell)
 {
     setCellTag(row, column, cell ? QVariant::fromValue(cell) : QVariant());
+    cellStored(row, column, cell.get());
     if (cell)
         cell->setOwner(this);
 }
+
+void CustomCellListbox::cellStored(qint64, int, const CustomListboxCell *) {}
 
 CustomCellRef CustomCellListbox::cellObject(qint64 row, int column) const
 {

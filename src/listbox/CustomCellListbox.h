@@ -34,6 +34,8 @@ protected:
     virtual bool CellClick(CustomListboxCell &cell);
     // Paints the selection gradient over the whole cell.
     virtual void gradient(QPainter &g, const QSize &size);
+    // A cell object (or none) was stored in (row, column).
+    virtual void cellStored(qint64 row, int column, const CustomListboxCell *cell);
 
     bool CellClick(qint64 row, int column, int x, int y) override;
     void cellBackgroundPaint(QPainter &g, const QSize &size, qint64 row, int column) override;

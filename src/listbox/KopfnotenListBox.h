@@ -19,6 +19,9 @@ public:
     qint64 findrow(const QString &mainCat, const QString &subCat, const QString &sgn) const;
 
 protected:
+    // Keeps each row findable by the keys of its rating-column cell.
+    void cellStored(qint64 row, int column, const CustomListboxCell *cell) override;
+
     using CustomCellListbox::CellClick;
     // A cell that refuses a click beeps; the click stays unhandled.
     bool CellClick(CustomListboxCell &cell) override;

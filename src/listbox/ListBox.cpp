@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPersistentModelIndex>
 
+#include <algorithm>
+
 namespace {
 
 // Per-cell values kept in the items beside text and check state.
@@ -37,12 +39,12 @@ bool isFolder(const QTreeWidgetItem *item)
     return item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
 }
 
-void appendInOrder(const QTreeWidgetItem *parent, QList<QTreeWidgetItem *> &rows)
+qint64 rowsBelow(const QTreeWidgetItem *item)
 {
-    for (int i = 0; i < parent->childCount(); ++i) {
-        rows.append(parent->child(i));
-        appendInOrder(parent->child(i), rows);
-    }
+    qint64 count = item->childCount();
+    for (int i = 0; i < item->childCount(); ++i)
+        count += rowsBelow(item->child(i));
+    return count;
 }
 
 } // namespace
@@ -75,7 +77,8 @@ private:
     ListBox *m_list;
 };
 
-ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
+ListBox::ListBox(QWidget *parent)
+    : QTreeWidget(parent), m_rows(invisibleRootItem()), m_signalContext(std::make_unique<QObject>())
 {
     m_backgroundHandler = [this](QPainter &painter, const QRect &cell, int row, int column) {
         painter.translate(cell.topLeft());
@@ -95,12 +98,18 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(false);
 
-    const auto forgetRows = [this] { m_rowsValid = false; };
-    connect(model(), &QAbstractItemModel::rowsInserted, this, forgetRows);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, forgetRows);
-    connect(model(), &QAbstractItemModel::rowsMoved, this, forgetRows);
-    connect(model(), &QAbstractItemModel::modelReset, this, forgetRows);
-    connect(model(), &QAbstractItemModel::layoutChanged, this, forgetRows);
+    // The list's own row changes keep the row index in step as they go;
+    // any other change of the tree makes it read the tree again.
+    QObject *context = m_signalContext.get();
+    const auto forgetRows = [this] {
+        if (m_structureByList == 0)
+            m_rows.invalidate();
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, context, forgetRows);
+    connect(model(), &QAbstractItemModel::rowsRemoved, context, forgetRows);
+    connect(model(), &QAbstractItemModel::rowsMoved, context, forgetRows);
+    connect(model(), &QAbstractItemModel::modelReset, context, forgetRows);
+    connect(model(), &QAbstractItemModel::layoutChanged, context, forgetRows);
 
     connect(this, &QTreeWidget::itemExpanded, this, &ListBox::rowExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::rowCollapsed);
@@ -109,7 +118,7 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
         if (HeaderPressed)
             HeaderPressed(column);
     });
-    connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, context, [this] {
         const QModelIndex edited = currentIndex();
         if (CellAction && edited.isValid())
             CellAction(rowOfItem(itemFromIndex(edited)), edited.column());
@@ -118,34 +127,32 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
 
 // --- Rows ---
 
-const QList<QTreeWidgetItem *> &ListBox::rows() const
+ListBox::~ListBox()
 {
-    if (!m_rowsValid) {
-        m_rows.clear();
-        m_rowOfItem.clear();
-        appendInOrder(invisibleRootItem(), m_rows);
-        for (qint64 row = 0; row < m_rows.size(); ++row)
-            m_rowOfItem.insert(m_rows.at(row), row);
-        m_rowsValid = true;
-    }
-    return m_rows;
+    // Disconnects before the tree's teardown clears the model.
+    m_signalContext.reset();
+}
+
+template <typename Change> void ListBox::structureByList(Change change)
+{
+    ++m_structureByList;
+    byCode(change);
+    --m_structureByList;
 }
 
 QTreeWidgetItem *ListBox::itemAtRow(qint64 row) const
 {
-    const QList<QTreeWidgetItem *> &all = rows();
-    return row >= 0 && row < all.size() ? all.at(row) : nullptr;
+    return m_rows.at(row);
 }
 
 qint64 ListBox::rowOfItem(const QTreeWidgetItem *item) const
 {
-    rows();
-    return m_rowOfItem.value(item, -1);
+    return m_rows.rowOf(item);
 }
 
 qint64 ListBox::ListCount() const
 {
-    return rows().size();
+    return m_rows.count();
 }
 
 qint64 ListBox::ListIndex() const
@@ -162,15 +169,34 @@ void ListBox::setListIndex(qint64 row)
         clearSelection();
 }
 
+qint64 ListBox::rowAfterSubtree(const QTreeWidgetItem *parent) const
+{
+    const QTreeWidgetItem *last = parent;
+    while (last->childCount() > 0)
+        last = last->child(last->childCount() - 1);
+    const qint64 row = rowOfItem(last);
+    return row < 0 ? -1 : row + 1;
+}
+
 void ListBox::addItem(QTreeWidgetItem *item)
 {
-    byCode([&] {
+    const qint64 row = m_expanding ? rowAfterSubtree(m_expanding) : ListCount();
+    structureByList([&] {
         if (m_expanding)
             m_expanding->addChild(item);
         else
             addTopLevelItem(item);
     });
+    m_rows.inserted(row, item);
     m_lastIndex = rowOfItem(item);
+}
+
+void ListBox::removeItem(QTreeWidgetItem *item)
+{
+    const qint64 row = rowOfItem(item);
+    const qint64 count = 1 + rowsBelow(item);
+    m_rows.removed(row, count);
+    structureByList([&] { delete item; });
 }
 
 void ListBox::AddRow(const QString &text)
@@ -191,12 +217,14 @@ void ListBox::AddFolder(const QString &text)
 
 void ListBox::RemoveRow(qint64 row)
 {
-    byCode([&] { delete itemAtRow(row); });
+    if (QTreeWidgetItem *item = itemAtRow(row))
+        removeItem(item);
 }
 
 void ListBox::DeleteAllRows()
 {
-    byCode([&] { clear(); });
+    structureByList([&] { clear(); });
+    m_rows.cleared();
 }
 
 bool ListBox::RowIsFolder(qint64 row) const
@@ -236,7 +264,9 @@ void ListBox::rowExpanded(QTreeWidgetItem *item)
 
 void ListBox::rowCollapsed(QTreeWidgetItem *item)
 {
-    byCode([&] { qDeleteAll(item->takeChildren()); });
+    const qint64 row = rowOfItem(item);
+    m_rows.removed(row + 1, rowsBelow(item));
+    structureByList([&] { qDeleteAll(item->takeChildren()); });
 }
 
 bool ListBox::Selected(qint64 row) const
@@ -249,6 +279,27 @@ void ListBox::setSelected(qint64 row, bool selected)
 {
     if (QTreeWidgetItem *item = itemAtRow(row))
         item->setSelected(selected);
+}
+
+QList<qint64> ListBox::SelectedRows() const
+{
+    QList<qint64> selected;
+    // A row counts as selected by its first cell, as Selected() has it.
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        if (index.column() == 0)
+            selected.append(rowOfItem(itemFromIndex(index)));
+    std::sort(selected.begin(), selected.end());
+    return selected;
+}
+
+void ListBox::setRowKey(qint64 row, const QString &key)
+{
+    m_rows.setKey(itemAtRow(row), key);
+}
+
+qint64 ListBox::rowOfKey(const QString &key) const
+{
+    return m_rows.rowOfKey(key);
 }
 
 // --- Cells ---
@@ -539,12 +590,29 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
     QTreeWidget::mouseReleaseEvent(event);
 }
 
+bool ListBox::onDisclosureMark(const QPoint &pos) const
+{
+    const QTreeWidgetItem *item = itemAt(pos);
+    if (!item || !isFolder(item) || !rootIsDecorated())
+        return false;
+    const qint64 row = rowOfItem(item);
+    const QRect cell = cellRect(row, 0);
+    const int markRight = cell.left() + (depthOf(item) + 1) * indentation();
+    return pos.x() >= markRight - indentation() && pos.x() < markRight;
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second click of a double-click on a cell that takes clicks is one
     // more click on that cell and nothing else.
     m_pressTaken = event->button() == Qt::LeftButton && cellClickAt(event->position().toPoint());
     if (m_pressTaken) {
+        event->accept();
+        return;
+    }
+    // On a disclosure mark the first click has opened or closed that row;
+    // the double-click is no double-click on the current row.
+    if (onDisclosureMark(event->position().toPoint())) {
         event->accept();
         return;
     }
@@ -598,8 +666,20 @@ void ListBox::keyboardSearch(const QString &)
 
 // --- Editing ---
 
+bool ListBox::clickEdits(const QModelIndex &index) const
+{
+    const QTreeWidgetItem *item = itemFromIndex(index);
+    return item && CellType(rowOfItem(item), index.column()) == TypeEditable && SelectedRows().size() == 1;
+}
+
 bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    // Qt's editable flag is one for the whole row, and a click that is taken
+    // as the start of editing leaves the selection as it was. So a click on
+    // a selected row counts as a click that selects, unless it lands in an
+    // editable cell of the one selected row (a check box still takes it).
+    if (trigger == SelectedClicked && !clickEdits(index))
+        trigger = NoEditTriggers;
     if (!QTreeWidget::edit(index, trigger, event))
         return false;
     if (auto *editor = qobject_cast<QLineEdit *>(indexWidget(index))) {

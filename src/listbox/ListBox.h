@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listbox/CellPaintDelegate.h"
+#include "listbox/ListRows.h"
 #include "listbox/RowDrag.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The program's multi-column list with rows in levels. Rows are numbered as
@@ -31,6 +33,7 @@ public:
     enum Type { TypeDefault, TypeEditable, TypeCheckbox };
 
     explicit ListBox(QWidget *parent = nullptr);
+    ~ListBox() override;
 
     // --- Rows ---
     qint64 ListCount() const;
@@ -52,6 +55,12 @@ public:
     void setExpanded(qint64 row, bool expanded);
     bool Selected(qint64 row) const;
     void setSelected(qint64 row, bool selected);
+    // The selected rows, from the top.
+    QList<qint64> SelectedRows() const;
+    // A key the owner gives a row to find it again quickly; it goes with the
+    // row. The first row from the top with that key, -1 when none has it.
+    void setRowKey(qint64 row, const QString &key);
+    qint64 rowOfKey(const QString &key) const;
 
     // --- Cells ---
     QString Cell(qint64 row, int column) const;
@@ -135,23 +144,36 @@ private:
 
     QTreeWidgetItem *itemAtRow(qint64 row) const;
     qint64 rowOfItem(const QTreeWidgetItem *item) const;
-    const QList<QTreeWidgetItem *> &rows() const;
+    // The row a new child of `parent` takes: below all rows under it.
+    qint64 rowAfterSubtree(const QTreeWidgetItem *parent) const;
     void addItem(QTreeWidgetItem *item);
+    // Removes `item` and every row below it.
+    void removeItem(QTreeWidgetItem *item);
     bool cellClickAt(const QPoint &pos);
+    // On a folder row's disclosure mark.
+    bool onDisclosureMark(const QPoint &pos) const;
+    // The teacher's plain click on a selected row: an editor opens only in
+    // an editable cell of the one selected row.
+    bool clickEdits(const QModelIndex &index) const;
     void rowExpanded(QTreeWidgetItem *item);
     void rowCollapsed(QTreeWidgetItem *item);
     void userChangedItem(QTreeWidgetItem *item, int column);
     // Runs a change made by code without raising the teacher's events.
     template <typename Change> void byCode(Change change);
+    // Runs a change of rows that the row index is told of by the caller.
+    template <typename Change> void structureByList(Change change);
 
     ::CellBackgroundPaint m_backgroundHandler;
     ::CellTextPaint m_textHandler;
     CellEditors *m_delegate = nullptr;
     bool m_gridLines = false;
 
-    mutable QList<QTreeWidgetItem *> m_rows;
-    mutable QHash<const QTreeWidgetItem *, qint64> m_rowOfItem;
-    mutable bool m_rowsValid = false;
+    ListRows m_rows;
+    int m_structureByList = 0;
+    // The receiver of the model's and the delegate's signals: it goes before
+    // the tree's own teardown deletes the rows, so no signal of that reaches
+    // a list already destroyed.
+    std::unique_ptr<QObject> m_signalContext;
     qint64 m_lastIndex = -1;
     QTreeWidgetItem *m_expanding = nullptr;
     int m_codeChanges = 0;

@@ -5,12 +5,16 @@
 #include "phrasing/QueryValues.h"
 #include "phrasing/SentenceDatabase.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString SelectMainCats =
     QStringLiteral("SELECT DISTINCT Kategorie FROM Kopfnotensaetze WHERE  Satznr = 0  ORDER BY Satzgruppennr");
 const QString SelectSubCats = QStringLiteral(
     "SELECT DISTINCT Unterkategorie FROM Kopfnotensaetze WHERE Kategorie = ? and Satznr = 0 ORDER BY Satzgruppennr");
+const QString SelectAllSubCats =
+    QStringLiteral("SELECT Kategorie, Unterkategorie FROM Kopfnotensaetze WHERE Satznr = 0 ORDER BY Satzgruppennr");
 const QString SelectCriteria =
     QStringLiteral("SELECT DISTINCT Kategorie, Unterkategorie, Satzgruppennr, Satz, Gewicht, Aenderbar FROM "
                    "Kopfnotensaetze WHERE Satznr = 0 ORDER BY Satzgruppennr");
@@ -40,6 +44,26 @@ QString KopfnotenQueries::GetKopfnotenSubCats(const QString &mainCat)
 {
     const auto rows = m_db.SQLSelect(SelectSubCats, {mainCat});
     return rows ? QueryValues::lines(*rows, QStringLiteral("Unterkategorie")) : QString();
+}
+
+QHash<QString, QString> KopfnotenQueries::GetKopfnotenSubCatsOfAll()
+{
+    QHash<QString, QString> subCats;
+    const auto rows = m_db.SQLSelect(SelectAllSubCats);
+    if (!rows)
+        return subCats;
+    // Each sub-category once per main category, where its first group row
+    // puts it, as the select of one main category lists them.
+    QHash<QString, QStringList> lists;
+    for (qsizetype row = 0; row < rows->RowCount(); ++row) {
+        QStringList &list = lists[rows->text(row, QStringLiteral("Kategorie"))];
+        const QString subCat = rows->text(row, QStringLiteral("Unterkategorie"));
+        if (!list.contains(subCat))
+            list.append(subCat);
+    }
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it)
+        subCats.insert(it.key(), it.value().join(QueryTexts::EndOfLine));
+    return subCats;
 }
 
 std::optional<RecordSet> KopfnotenQueries::GetKopfnotenCriteria()

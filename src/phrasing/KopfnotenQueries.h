@@ -26,6 +26,10 @@ public:
     QString GetKopfnotenMainCats();
     // The sub-categories of one main category, in group-number order.
     QString GetKopfnotenSubCats(const QString &mainCat);
+    // The sub-categories of every main category at once, each list as
+    // GetKopfnotenSubCats gives it: one read where a window or a sheet needs
+    // them all. A main category without group rows is not in it.
+    QHash<QString, QString> GetKopfnotenSubCatsOfAll();
     // The group row (`Satznr` 0) of every criterion, identical rows once, in
     // group-number order, with the columns Kategorie, Unterkategorie,
     // Satzgruppennr, Satz, Gewicht and Aenderbar. Nothing when the select fails.

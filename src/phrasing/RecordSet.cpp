@@ -1,5 +1,6 @@
 #include "phrasing/RecordSet.h"
 
+#include <QLocale>
 #include <QStringDecoder>
 
 RecordSet::RecordSet(QStringList columns, QList<QVariantList> rows)
@@ -21,7 +22,10 @@ QString RecordSet::text(qsizetype row, const QString &column) const
     case QMetaType::LongLong:
         return QString::number(v.toLongLong());
     case QMetaType::Double:
-        return QString::number(v.toDouble(), 'g', 15);
+        // Plain digits, as few as read back as the same number: no exponent
+        // ("5e-05"), which the readers of numbers stop at, and no rounding
+        // to 15 digits, so that a weight comes back exactly as typed.
+        return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
     case QMetaType::QByteArray:
         return fromStoredUtf8(v.toByteArray());
     case QMetaType::QString:

@@ -66,7 +66,7 @@ void drawTitle(Graphics &g, const Schueler &s, bool filled, double left)
     g.drawString(title, left, TitleBaseline);
 }
 
-void drawMainCategory(Graphics &g, const Schueler &s, bool filled, const QString &mainCat)
+void drawMainCategory(Graphics &g, const Schueler &s, bool filled, const QString &mainCat, const QStringList &subCats)
 {
     g.setTextSize(float(Base) * 0.75f);
     const float size = g.textSize();
@@ -76,7 +76,6 @@ void drawMainCategory(Graphics &g, const Schueler &s, bool filled, const QString
         PrintRatingBar(g, MainBarLeft, qint64(FirstTableTop - size - 6), 212, 14,
                        s.getRating(mainCat, QString(), QString()), ResultSegments, qint64(size * 7 / 12));
 
-    const QStringList subCats = SubCategories(mainCat);
     for (qsizetype j = 0; j < subCats.size(); ++j)
         PrintSubTable(g, TableLeft, FirstTableTop + j * TableSpacing, TableWidth, Base, s, mainCat, subCats.at(j),
                       filled);
@@ -110,12 +109,14 @@ void PrintPages(Graphics &g, const Schueler &s, bool filled, Titles titles)
     if (titles == Titles::FirstPageOnly)
         drawTitle(g, s, filled, TitleOnceLeft);
     const QStringList mainCats = MainCategories();
+    // The sub-categories of all main categories in one read.
+    const QHash<QString, QString> subCats = App().GetKopfnotenSubCatsOfAll();
     for (qsizetype i = 0; i < mainCats.size(); ++i) {
         if (i > 0)
             g.nextPage();
         if (titles == Titles::EveryPage)
             drawTitle(g, s, filled, TitleLeft);
-        drawMainCategory(g, s, filled, mainCats.at(i));
+        drawMainCategory(g, s, filled, mainCats.at(i), lines(subCats.value(mainCats.at(i))));
     }
 }
 

@@ -6,8 +6,11 @@
 #include "listbox/RatingCell.h"
 #include "listbox/RatingResultCell.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPushButton>
 
 namespace {
 
@@ -194,6 +197,91 @@ TEST_F(HeadRatingTest, ArrowKeysAndDoubleClicksOpenAndCloseRows)
     EXPECT_EQ(list->ListCount(), 2);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onSozial);
     EXPECT_TRUE(list->Expanded(1));
+}
+
+TEST_F(HeadRatingTest, APlainClickSelectsThatRowAloneAndOnlyItIsRatedAndHandedOver)
+{
+    startOnSample();
+    HeadRatingWindow *window = newStudent();
+    KopfnotenListBox *list = window->KatListBox();
+    QWidget *rows = list->viewport();
+    const auto at = [list](qint64 row) { return list->cellRect(row, 0).center(); };
+
+    const qint64 leistung = rowOf(list, Leistung);
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, at(leistung));
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, at(leistung));
+    ASSERT_TRUE(list->Expanded(leistung));
+    const qint64 first = leistung + 1;
+    const qint64 second = leistung + 2;
+    const qint64 third = leistung + 3;
+    ASSERT_EQ(list->Cell(second, 0), LeistungCriteria.at(1));
+
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, at(first));
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::ShiftModifier, at(third));
+    EXPECT_EQ(list->SelectedRows(), (QList<qint64>{first, second, third}));
+    QTest::keyClick(list, Qt::Key_2);
+
+    // Every cell of a row: the criterion text (editable or not), the weight
+    // (editable), the empty heading column.
+    for (const int column : {0, 2, 1}) {
+        QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, at(first));
+        QTest::mouseClick(rows, Qt::LeftButton, Qt::ShiftModifier, at(third));
+        ASSERT_EQ(list->SelectedRows().size(), 3);
+        QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, list->cellRect(second, column).center());
+        EXPECT_EQ(list->SelectedRows(), QList<qint64>{second}) << "column " << column;
+        EXPECT_EQ(list->ListIndex(), second) << "column " << column;
+    }
+    QTest::keyClick(list, Qt::Key_1);
+    EXPECT_EQ(shownRating(list, first), 4);
+    EXPECT_EQ(shownRating(list, second), 5);
+    EXPECT_EQ(shownRating(list, third), 4);
+
+    QTest::mouseClick(window->TransferNumListButton(), Qt::LeftButton);
+    const QString handedOver = QApplication::clipboard()->text();
+    EXPECT_EQ(handedOver, window->getTransferSentences(second) + u' ');
+    EXPECT_FALSE(window->getTransferSentences(first).trimmed().isEmpty());
+    EXPECT_FALSE(handedOver.contains(window->getTransferSentences(first).trimmed()));
+    EXPECT_FALSE(handedOver.contains(window->getTransferSentences(third).trimmed()));
+
+    // Ctrl still adds to the selection; the weight of the one selected row
+    // still opens for editing on a second click.
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, at(first));
+    EXPECT_EQ(list->SelectedRows(), (QList<qint64>{first, second}));
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, at(second));
+    const QPoint weight = list->cellRect(second, 2).center();
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, weight);
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // a click that edits waits for a double-click
+    EXPECT_TRUE(list->indexWidget(list->indexAt(weight))) << "the weight opens for editing";
+}
+
+TEST_F(HeadRatingTest, ADoubleClickOnADisclosureMarkOpensOrClosesThatRowOnly)
+{
+    startOnSample();
+    HeadRatingWindow *window = newStudent();
+    KopfnotenListBox *list = window->KatListBox();
+    QWidget *rows = list->viewport();
+    const qint64 sorgfalt = rowOf(list, Sorgfalt);
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, list->cellRect(sorgfalt, 0).center());
+    ASSERT_EQ(list->ListIndex(), sorgfalt);
+
+    const auto markOf = [list](qint64 row) {
+        const QRect cell = list->cellRect(row, 0);
+        return QPoint(cell.left() + list->RowDepth(row) * list->indentation() + list->indentation() / 2,
+                      cell.center().y());
+    };
+    const QString konflikt = QStringLiteral("Konfliktverhalten");
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, markOf(rowOf(list, konflikt)));
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, markOf(rowOf(list, konflikt)));
+    EXPECT_TRUE(list->Expanded(rowOf(list, konflikt)));
+    EXPECT_FALSE(list->Expanded(rowOf(list, Sorgfalt))) << "the current row stays as it was";
+    const qsizetype criteria = window->s->getSGNs2Cat(QStringLiteral("Sozialverhalten"), konflikt).split(u'|').size();
+    EXPECT_EQ(list->ListCount(), FilledRows.size() + criteria);
+
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, markOf(rowOf(list, konflikt)));
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, markOf(rowOf(list, konflikt)));
+    EXPECT_FALSE(list->Expanded(rowOf(list, konflikt)));
+    EXPECT_FALSE(list->Expanded(rowOf(list, Sorgfalt)));
+    EXPECT_EQ(columnTexts(list), FilledRows);
 }
 
 TEST_F(HeadRatingTest, AnEditedWeightIsStoredAtOnceInTheTeachersLocale)

@@ -128,9 +128,8 @@ TEST_F(RollUpTest, OneRatingTellsTheWindowEveryStep)
     EXPECT_TRUE(owner.dirty);
     const QList<std::tuple<QString, QString, double>> want = {
         {Arbeit, QString(), 1.0}, {Arbeit, QString(), 2.5}, // from storing Sorgfalt's result
-        {Arbeit, Sorgfalt, 1.0},                            // Sorgfalt's own cell
-        {Arbeit, QString(), 1.0}, {Arbeit, QString(), 2.5}, // the main category once more
-    };
+        {Arbeit, Sorgfalt, 1.0},                            // Sorgfalt's own cell; the main category
+    };                                                      // is not computed a second time
     ASSERT_EQ(owner.refreshes.size(), want.size());
     for (qsizetype i = 0; i < want.size(); ++i) {
         EXPECT_EQ(owner.refreshes[i].mainCat, std::get<0>(want[i])) << i;

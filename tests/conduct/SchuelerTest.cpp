@@ -2,8 +2,10 @@
 
 #include "ConductFixture.h"
 #include "conduct/KopfnotensaetzeTable.h"
+#include "conduct/WeightText.h"
 #include "support/FakeUiServices.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,6 +144,41 @@ TEST_F(SchuelerTest, EditedWeightAndTextReachTheDatabase)
     EXPECT_DOUBLE_EQ(next.getGewicht(Sozial, Koop, QStringLiteral("6")), 0.75);
     EXPECT_EQ(next.getSatz2SGN(QStringLiteral("6")), text);
     EXPECT_TRUE(ui.messageDialogs.isEmpty());
+}
+
+// Very small and very large weights are stored as numbers whose usual text
+// has an exponent ("5e-05", "1e+15"); every later student must read them as
+// they were typed, and the roll-up must use them so.
+TEST_F(SchuelerTest, EveryTypedWeightComesBackAsTypedForTheNextStudent)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        const char *typed;
+        double weight;
+    } cases[] = {
+        {"0,00005", 0.00005},
+        {"1000000000000000", 1e15},
+        {"0,1", 0.1},
+        {"1234567890,1234567", 1234567890.1234567},
+        {"2,5", 2.5},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"0,000000000000000000001", 1e-21},
+    };
+    const QString group6 = QStringLiteral("6");
+    const QString group7 = QStringLiteral("7");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(s.setGewicht(Sozial, Koop, group6, WeightText::parse(QString::fromUtf8(c.typed), german)));
+        ASSERT_EQ(s.getGewicht(Sozial, Koop, group6), c.weight);
+
+        Schueler next(nullptr, ui, reopen(db->DatabaseFile));
+        ASSERT_TRUE(initKopfnotensaetzeTable(next));
+        EXPECT_EQ(next.getGewicht(Sozial, Koop, group6), c.weight);
+        next.setRating(Sozial, Koop, group6, 5);
+        next.setRating(Sozial, Koop, group7, 1);
+        const double mean = (5 * c.weight + 1 * 0.5) / (c.weight + 0.5); // group 7 weighs 0.5
+        EXPECT_DOUBLE_EQ(next.getRating(Sozial, Koop, QString()), 1.0 + (mean - 1.0) * 3.0 / 4.0);
+    }
 }
 
 TEST_F(SchuelerTest, HeaderEditsStayInTheRecord)

@@ -3,6 +3,7 @@
 // teacher's events (never raised by changes made by code).
 #include "listbox/ListBox.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -275,3 +277,115 @@ TEST_F(ListBoxTest, ARowIsDraggedOnlyWhenTheOwnerSaysWhatItCarries)
 }
 
 } // namespace
+
+// The row numbers and keys stay in step with the tree through every kind of
+// change: expansions (nested ones included), collapses, removals, rows added
+// at the end, and a change of the tree the list was not told of.
+TEST_F(ListBoxTest, RowNumbersAndKeysFollowEveryChangeOfTheRows)
+{
+    const auto shownInOrder = [this] {
+        QStringList texts;
+        std::function<void(const QTreeWidgetItem *)> walk = [&](const QTreeWidgetItem *parent) {
+            for (int i = 0; i < parent->childCount(); ++i) {
+                texts.append(parent->child(i)->text(0));
+                walk(parent->child(i));
+            }
+        };
+        walk(list.invisibleRootItem());
+        return texts;
+    };
+    const auto keyEveryRow = [this] {
+        for (qint64 row = 0; row < list.ListCount(); ++row)
+            list.setRowKey(row, list.Cell(row, 0));
+    };
+    const auto expectInStep = [&](const char *step) {
+        EXPECT_EQ(column0(), shownInOrder()) << step;
+        for (qint64 row = 0; row < list.ListCount(); ++row) {
+            EXPECT_EQ(list.rowOfKey(list.Cell(row, 0)), row) << step << " row " << row;
+            EXPECT_EQ(list.RowDepth(row), list.Cell(row, 0).size() - 1) << step << " row " << row;
+        }
+    };
+
+    keyEveryRow();
+    list.setExpanded(2, true);
+    list.setExpanded(0, true);
+    keyEveryRow();
+    list.setExpanded(1, true); // A1 opens inside, between A and A2
+    keyEveryRow();
+    expectInStep("opened");
+    ASSERT_EQ(column0(), (QStringList{"A", "A1", "A11", "A12", "A2", "B", "C", "C1", "C2"}));
+
+    list.setExpanded(0, false);
+    EXPECT_EQ(list.rowOfKey(QStringLiteral("A11")), -1) << "a removed row's key goes with it";
+    expectInStep("closed");
+    list.RemoveRow(1);
+    expectInStep("removed");
+    list.AddRow(QStringLiteral("D"));
+    EXPECT_EQ(list.LastIndex(), 4);
+    keyEveryRow();
+    expectInStep("added");
+
+    // An opening handler that opens a row of its own while it runs.
+    list.ExpandRow = [this](qint64 row) {
+        const QString name = list.Cell(row, 0);
+        list.AddFolder(name + QLatin1Char('1'));
+        if (name.size() == 1)
+            list.setExpanded(list.LastIndex(), true);
+        list.AddRow(name + QLatin1Char('2'));
+    };
+    list.setExpanded(1, false);
+    list.setExpanded(1, true);
+    EXPECT_EQ(column0(), (QStringList{"A", "C", "C1", "C11", "C12", "C2", "D"}));
+    keyEveryRow();
+    expectInStep("nested");
+
+    // The tree changed behind the list's back.
+    delete list.invisibleRootItem()->child(0);
+    EXPECT_EQ(column0(), shownInOrder());
+    EXPECT_EQ(list.rowOfKey(QStringLiteral("D")), list.ListCount() - 1);
+
+    // The same key on two rows: the upper one.
+    list.setRowKey(2, QStringLiteral("D"));
+    EXPECT_EQ(list.rowOfKey(QStringLiteral("D")), 2);
+    list.DeleteAllRows();
+    EXPECT_EQ(list.rowOfKey(QStringLiteral("D")), -1);
+}
+
+// Rows whose weight cell is editable are editable rows for Qt; a plain click
+// on one of several selected rows must still select that row alone.
+TEST_F(ListBoxTest, APlainClickOnASelectedEditableRowSelectsItAlone)
+{
+    show();
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list.setExpanded(0, true);
+    for (qint64 row = 0; row < list.ListCount(); ++row)
+        list.setCellType(row, 2, ListBox::TypeEditable);
+    QWidget *rows = list.viewport();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, cellCentre(0, 0));
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 0));
+    ASSERT_EQ(list.SelectedRows(), (QList<qint64>{0, 1, 2, 3}));
+    QTest::mouseClick(rows, Qt::LeftButton, {}, cellCentre(2, 2));
+    EXPECT_EQ(list.SelectedRows(), QList<qint64>{2});
+    EXPECT_EQ(list.ListIndex(), 2);
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, cellCentre(0, 0));
+    EXPECT_EQ(list.SelectedRows(), (QList<qint64>{0, 2}));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    EXPECT_EQ(list.viewport()->findChild<QLineEdit *>(), nullptr) << "no editor opened meanwhile";
+}
+
+// A double-click on a disclosure mark opens that row with its first click;
+// the double-click is not one on the current row.
+TEST_F(ListBoxTest, ADoubleClickOnADisclosureMarkIsNoDoubleClickOnTheCurrentRow)
+{
+    show();
+    int doubleClicks = 0;
+    list.DoubleClick = [&] { ++doubleClicks; };
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(0, 0));
+    const QRect cell = list.cellRect(2, 0);
+    const QPoint mark(cell.left() + list.indentation() / 2, cell.center().y());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, mark);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, mark);
+    EXPECT_EQ(doubleClicks, 0);
+    EXPECT_EQ(expanded, QList<qint64>{2});
+    EXPECT_EQ(column0(), (QStringList{"A", "B", "C", "C1", "C2"}));
+}

@@ -59,6 +59,12 @@ TEST_F(KopfnotenQueriesTest, CategoriesComeInGroupOrder)
     EXPECT_EQ(queries.GetKopfnotenSubCats(QStringLiteral("Sozialverhalten")),
               QStringLiteral("Rücksicht auf's Miteinander"));
     EXPECT_EQ(queries.GetKopfnotenSubCats(QStringLiteral("Lernen' OR ''='")), QString());
+
+    // All at once, each list as the select of its main category gives it.
+    const QHash<QString, QString> all = queries.GetKopfnotenSubCatsOfAll();
+    EXPECT_EQ(all.size(), 2);
+    for (const QString &mainCat : queries.GetKopfnotenMainCats().split(u'\n'))
+        EXPECT_EQ(all.value(mainCat), queries.GetKopfnotenSubCats(mainCat)) << mainCat.toStdString();
 }
 
 TEST_F(KopfnotenQueriesTest, RatingPicksTheSentenceRow)
@@ -146,6 +152,7 @@ TEST_F(KopfnotenQueriesTest, MissingTableOrConnectionGivesEmptyListsAndReportsUp
     for (KopfnotenQueries *q : {&unopened, &noRows, &withoutTable}) {
         EXPECT_EQ(q->GetKopfnotenMainCats(), QString());
         EXPECT_EQ(q->GetKopfnotenSubCats(Arbeit), QString());
+        EXPECT_TRUE(q->GetKopfnotenSubCatsOfAll().isEmpty());
         EXPECT_EQ(q->getKopfnotenSentence(QStringLiteral("1"), 5, false, false), QString());
     }
     EXPECT_TRUE(ui.messageDialogs.isEmpty());
