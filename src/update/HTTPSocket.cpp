@@ -33,22 +33,29 @@ bool pageArrived(const QNetworkReply &reply)
 
 } // namespace
 
-QString HTTPSocket::Get(const QString &address, std::chrono::milliseconds timeout)
+HTTPSocket::Page HTTPSocket::Fetch(const QString &address, std::chrono::milliseconds timeout,
+                                   std::chrono::milliseconds overallLimit)
 {
     const QUrl url = plainHttpUrl(address);
     if (!url.isValid() || url.host().isEmpty())
-        return QString();
+        return {};
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    // Without a limit the network thread reads as fast as the sender writes
+    // and queues it all for this thread, whatever the page size cap says.
+    reply->setReadBufferSize(ReadBufferSize);
 
     QEventLoop loop;
     QTimer idle;
     idle.setSingleShot(true);
+    QTimer overall;
+    overall.setSingleShot(true);
     QObject::connect(&idle, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&overall, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
     // The time-out counts from the last progress of the request.
@@ -57,29 +64,34 @@ QString HTTPSocket::Get(const QString &address, std::chrono::milliseconds timeou
     QObject::connect(reply.get(), &QNetworkReply::requestSent, &idle, progressed);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &idle, progressed);
 
+    // Room for the largest page kept: the bytes are only taken as they
+    // arrive, and the page never moves while it grows.
     QByteArray page;
+    page.reserve(MaxPageSize + ReadBufferSize);
     bool tooLarge = false;
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &idle, [&] {
         page += reply->readAll();
         progressed();
-        if (page.size() > MaxPageSize) {
+        if (page.size() > MaxPageSize && !tooLarge) {
             tooLarge = true;
+            reply->abort();
             loop.quit();
         }
     });
 
     progressed();
+    overall.start(overallLimit);
     if (!reply->isFinished())
         loop.exec();
 
-    // A page cut off by the time-out would be read as a wrong answer (a
-    // version "1" from "11.6.0"), so an unfinished transfer counts as none.
-    if (!reply->isFinished() || tooLarge) {
-        reply->abort();
-        return QString();
-    }
+    if (tooLarge)
+        return {};
     page += reply->readAll();
+    if (!reply->isFinished()) {
+        reply->abort();
+        return {QString::fromUtf8(page), false};
+    }
     if (!pageArrived(*reply))
-        return QString();
-    return QString::fromUtf8(page);
+        return {};
+    return {QString::fromUtf8(page), true};
 }

@@ -16,9 +16,15 @@ QString feedAddress()
 
 qint64 getLatestVersion(const QString &feedAddress, std::optional<VersionInfo> &latest,
                         std::optional<VersionInfo> &updateFrom, QString &downloadAddress,
-                        std::chrono::milliseconds timeout)
+                        std::chrono::milliseconds timeout, std::chrono::milliseconds overallLimit)
 {
-    const VersionFeed feed = VersionFeed::read(HTTPSocket::Get(feedAddress, timeout));
+    HTTPSocket::Page page = HTTPSocket::Fetch(feedAddress, timeout, overallLimit);
+    // A page cut off would be read as a wrong answer (a version "1" from
+    // "11.6.0"); but once its whole body is there, a server that merely
+    // holds the connection open has said all it has to say.
+    if (!page.complete && !VersionFeed::hasWholeBody(page.text))
+        page.text.clear();
+    const VersionFeed feed = VersionFeed::read(page.text);
     if (feed.latest)
         latest = feed.latest;
     if (feed.updateFrom)

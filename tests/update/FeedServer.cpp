@@ -76,6 +76,11 @@ void FeedServer::answer(QTcpSocket *socket)
     const auto finish = [this, alive] {
         if (alive && m_then == Then::Close)
             alive->disconnectFromHost();
+        if (alive && m_then == Then::Trickle) {
+            auto *trickle = new QTimer(alive);
+            connect(trickle, &QTimer::timeout, alive, [alive] { alive->write(" "); });
+            trickle->start(50);
+        }
     };
     if (m_gap.count() == 0) {
         for (const QByteArray &chunk : m_chunks)

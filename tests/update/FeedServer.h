@@ -14,8 +14,9 @@
 class FeedServer : public QObject {
     Q_OBJECT
 public:
-    // What the server does once the answer is written.
-    enum class Then { Close, Stall };
+    // What the server does once the answer is written: close the connection,
+    // hold it open in silence, or hold it open sending a blank every 50 ms.
+    enum class Then { Close, Stall, Trickle };
 
     // Answers with `answer` in one piece (nothing when empty).
     explicit FeedServer(const QByteArray &answer, Then then = Then::Close);

@@ -130,6 +130,9 @@ TEST_F(UpdateCheckTest, AnswersEachVersionOfTheFeed)
         {"12.0.0", "12.0.0", DownloadUrl.toUtf8(), "12.0.0", paid, ""},
         {"11.6.0/x", "11.0.0", DownloadUrl.toUtf8(), "11.6.0", freeDownload, DownloadUrl},
         {"11.6.0", "", DownloadUrl.toUtf8(), "-", noInformation, ""},
+        // A number beyond 32 bits is no release: no information, not "newer".
+        {"99999999999999999999.1", "11.0.0", DownloadUrl.toUtf8(), "-", noInformation, ""},
+        {"11.6.0", "0.4294967296.0", DownloadUrl.toUtf8(), "-", noInformation, ""},
         // Only web addresses are handed to the browser.
         {"11.6.0", "11.0.0", "file:///home/lehrer/.bashrc", "11.6.0", newer, ""},
     };
