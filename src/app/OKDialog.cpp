@@ -47,6 +47,9 @@ OKDialog::OKDialog(const Layout &layout, QWidget *parent)
     m_headerText->setGeometry(layout.headerText);
     m_headerText->setFont(ShellFonts::systemFont(ShellFonts::DefaultSize, true));
     m_headerText->setWordWrap(true);
+    // Messages carry what others wrote (a spooler's output, a file's name):
+    // shown as the characters they are, never read as markup.
+    m_headerText->setTextFormat(Qt::PlainText);
     m_headerText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_subText = new QLabel(this);
@@ -54,6 +57,7 @@ OKDialog::OKDialog(const Layout &layout, QWidget *parent)
     m_subText->setGeometry(layout.subText);
     m_subText->setFont(ShellFonts::systemFont(SubTextSize));
     m_subText->setWordWrap(true);
+    m_subText->setTextFormat(Qt::PlainText);
     m_subText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_okButton = new QPushButton(ShellTexts::OKCaption, this);

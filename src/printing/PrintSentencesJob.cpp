@@ -1,9 +1,9 @@
 #include "printing/PrintSentencesJob.h"
 
 #include "printing/PrintSentencesTexts.h"
+#include "printing/SpoolerCommand.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -38,22 +38,19 @@ Failure exitFailure(const QString &output, int exitCode)
 
 std::optional<Failure> runSpooler(const QString &path, int timeoutMs)
 {
-    QProcess lpr;
-    lpr.setProcessChannelMode(QProcess::MergedChannels);
-    lpr.start(PrintSentencesTexts::PrintCommand, {path}, QIODevice::ReadOnly);
-    // Starting fails at once when there is no lpr; the time limit is for
-    // the spooler's answer.
-    if (!lpr.waitForStarted(-1))
+    const SpoolerCommand::Outcome lpr = SpoolerCommand::run(PrintSentencesTexts::PrintCommand, {path}, timeoutMs);
+    switch (lpr.end) {
+    case SpoolerCommand::End::NotStarted:
         return printerError(PrintSentencesTexts::PrintCommandNotStarted);
-    if (!lpr.waitForFinished(timeoutMs)) {
-        lpr.kill();
-        lpr.waitForFinished();
+    case SpoolerCommand::End::TimedOut:
         return printerError(PrintSentencesTexts::PrintCommandTimedOut);
-    }
-    if (lpr.exitStatus() == QProcess::CrashExit)
+    case SpoolerCommand::End::Crashed:
         return printerError(PrintSentencesTexts::PrintCommandCrashed);
-    if (lpr.exitCode() != 0)
-        return exitFailure(QString::fromLocal8Bit(lpr.readAll()), lpr.exitCode());
+    case SpoolerCommand::End::Exited:
+        break;
+    }
+    if (lpr.exitCode != 0)
+        return exitFailure(lpr.output, lpr.exitCode);
     return std::nullopt;
 }
 

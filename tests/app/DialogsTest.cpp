@@ -22,6 +22,8 @@ TEST_F(ShellTest, OKDialogShowsHeaderTextAndCaptionAsGiven)
          "OK"},
         {"", "", "Weiter", "Weiter"},
         {"Größe ändern?", "Äußerst lange Erklärung mit Umlauten: äöüß ÄÖÜ.", "Schließen", "Schließen"},
+        // What a spooler or a file name brings along is shown, not obeyed.
+        {"<b>Drucker</b>", "<h1>lpr:</h1><img src=\"/x.png\"> &amp;", "", "OK"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.header);
@@ -29,6 +31,8 @@ TEST_F(ShellTest, OKDialogShowsHeaderTextAndCaptionAsGiven)
         box.InitOKDialog(QString::fromUtf8(c.header), QString::fromUtf8(c.text), QString::fromUtf8(c.caption));
         EXPECT_EQ(box.HeaderText()->text(), QString::fromUtf8(c.header));
         EXPECT_EQ(box.SubText()->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(box.HeaderText()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.SubText()->textFormat(), Qt::PlainText);
         EXPECT_EQ(box.OKButton()->text(), QString::fromUtf8(c.shownCaption));
         EXPECT_TRUE(box.HeaderText()->font().bold());
         EXPECT_EQ(box.windowTitle(), u"Kelvaro");

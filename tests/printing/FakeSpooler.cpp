@@ -24,21 +24,33 @@ QByteArray readFile(const QString &path)
 
 FakeSpooler::FakeSpooler(Kind kind, int exitCode, const QByteArray &output) : m_oldPath(qgetenv("PATH"))
 {
-    const QString bin = m_dir.filePath(QStringLiteral("bin"));
-    QDir().mkpath(bin);
     if (kind == Kind::Missing) {
-        // Only this empty folder: no lpr of the machine can be found either.
+        // Only an empty folder: no lpr of the machine can be found either.
+        const QString bin = m_dir.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
         qputenv("PATH", bin.toUtf8());
         return;
     }
+    install("printf '%s' " + shellQuoted(QString::fromUtf8(output)) + "\nexit " + QByteArray::number(exitCode) + "\n",
+            kind == Kind::Hanging);
+}
+
+FakeSpooler::FakeSpooler(const Script &script) : m_oldPath(qgetenv("PATH"))
+{
+    install(script.commands + "\n", false);
+}
+
+void FakeSpooler::install(const QByteArray &afterRecording, bool hanging)
+{
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
     const QByteArray record = shellQuoted(m_dir.path());
     QByteArray script = "#!/bin/sh\n";
-    if (kind == Kind::Hanging)
+    if (hanging)
         script += "exec sleep 30\n";
     script += "printf '%s\\n' \"$@\" > " + record + "/arguments\n";
     script += "cat \"$1\" > " + record + "/printed\n";
-    script += "printf '%s' " + shellQuoted(QString::fromUtf8(output)) + "\n";
-    script += "exit " + QByteArray::number(exitCode) + "\n";
+    script += afterRecording;
     QFile lpr(QDir(bin).filePath(QStringLiteral("lpr")));
     EXPECT_TRUE(lpr.open(QIODevice::WriteOnly));
     lpr.write(script);

@@ -15,6 +15,12 @@ public:
     enum class Kind { Recording, Missing, Hanging };
 
     explicit FakeSpooler(Kind kind = Kind::Recording, int exitCode = 0, const QByteArray &output = {});
+    // A recording spooler that then runs `script`, shell commands of the test's
+    // own, instead of printing and exiting.
+    struct Script {
+        QByteArray commands;
+    };
+    explicit FakeSpooler(const Script &script);
     ~FakeSpooler();
     FakeSpooler(const FakeSpooler &) = delete;
     FakeSpooler &operator=(const FakeSpooler &) = delete;
@@ -24,10 +30,14 @@ public:
     bool ran() const;
     QStringList arguments() const;
     QByteArray printedBytes() const;
+    // A file in the spooler's own folder, for scripts to leave notes in.
+    QString notePath(const QString &name) const { return m_dir.filePath(name); }
     // The printed file as text.
     QString printed() const { return QString::fromUtf8(printedBytes()); }
 
 private:
+    void install(const QByteArray &afterRecording, bool hanging);
+
     QTemporaryDir m_dir;
     QByteArray m_oldPath;
 };

@@ -2,10 +2,12 @@
 
 #include "FakeSpooler.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,108 @@ TEST(PrintSentencesJobTest, SpoolerFailuresAreReported)
             EXPECT_FALSE(QFileInfo::exists(lpr.arguments().first()));
         }
     }
+}
+
+// A spooler that floods its output is shown with its first 4 KiB only, and
+// no character is cut in half there.
+TEST(PrintSentencesJobTest, OnlyTheBeginningOfTheSpoolersWordsIsShown)
+{
+    QByteArray flood;
+    while (flood.size() < 4096)
+        flood += "<b>lpr</b>\n";
+    struct Case {
+        const char *name;
+        QByteArray commands;
+        QString output;
+    } const cases[] = {
+        {"30 MB", "yes '<b>lpr</b>' | head -c 31457280\nexit 5", QString::fromUtf8(flood.left(4096))},
+        {"a character across the cut", "head -c 4095 /dev/zero | tr '\\0' x\nprintf '\\303\\244\\303\\244'\nexit 5",
+         QString(4095, u'x')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSpooler lpr(FakeSpooler::Script{c.commands});
+
+        const auto failure = PrintSentencesJob::print(Printout);
+
+        ASSERT_TRUE(lpr.ran());
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->header, u"Drucker meldet Fehler!");
+        EXPECT_EQ(failure->text, c.output + QStringLiteral("\nFehlercode: 5"));
+    }
+}
+
+// Whether a process is there and not just a zombie waiting to be reaped.
+bool processRuns(const QByteArray &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.trimmed())));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    return state < line.size() && line.at(state) != 'Z';
+}
+
+// A spooler that does not answer in time is ended with everything it
+// started: no helper of it is left behind.
+TEST(PrintSentencesJobTest, AtTheTimeLimitTheSpoolersHelpersEndWithIt)
+{
+    FakeSpooler lpr(FakeSpooler::Script{"sleep 30 &\necho $! > \"$(dirname \"$0\")/../helper1\"\n"
+                                        "sleep 30 &\necho $! > \"$(dirname \"$0\")/../helper2\"\nwait"});
+
+    const auto failure = PrintSentencesJob::print(Printout, 500);
+
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text, u"Der Druckbefehl \"lpr\" hat nicht geantwortet und wurde abgebrochen.");
+    for (const char *note : {"helper1", "helper2"}) {
+        QFile pidFile(lpr.notePath(QString::fromLatin1(note)));
+        ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly)) << note;
+        const QByteArray pid = pidFile.readAll();
+        QDeadlineTimer gone(5000);
+        while (processRuns(pid) && !gone.hasExpired())
+            QThread::msleep(20);
+        EXPECT_FALSE(processRuns(pid)) << note << " " << pid.constData();
+    }
+}
+
+// An "lpr" in the folder the program was started in, reached through "." or
+// an empty entry of PATH, is never run; the real one in an absolute folder is.
+TEST(PrintSentencesJobTest, TheSpoolerIsLookedUpInAbsoluteFoldersOnly)
+{
+    QTemporaryDir startFolder;
+    const QString trap = startFolder.filePath(QStringLiteral("trap-ran"));
+    QFile planted(startFolder.filePath(QStringLiteral("lpr")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("#!/bin/sh\ntouch '" + trap.toUtf8() + "'\n");
+    planted.close();
+    planted.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(startFolder.path()).mkpath(QStringLiteral("bin"));
+    QFile::copy(planted.fileName(), startFolder.filePath(QStringLiteral("bin/lpr")));
+
+    const QString savedFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(startFolder.path()));
+    FakeSpooler absolute;
+    const QByteArray absolutePath = qgetenv("PATH");
+    const QByteArray absoluteFolder = absolutePath.left(absolutePath.indexOf(':'));
+    struct Case {
+        const char *path;
+        bool prints;
+    } const cases[] = {
+        {".", false},
+        {":bin:./bin", false},
+        {".::bin:ABSOLUTE", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        QByteArray path = c.path;
+        qputenv("PATH", path.replace("ABSOLUTE", absoluteFolder));
+        const auto failure = PrintSentencesJob::print(Printout);
+        EXPECT_EQ(!failure, c.prints);
+        EXPECT_EQ(absolute.ran(), c.prints);
+        EXPECT_FALSE(QFile::exists(trap));
+    }
+    qputenv("PATH", absolutePath);
+    QDir::setCurrent(savedFolder);
 }
 
 // Without a temporary folder to write in, nothing reaches lpr.

@@ -8,6 +8,7 @@
 #include "printing/PrintSentencesPrintout.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,7 +16,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -182,6 +186,50 @@ TEST_F(PrintSentencesWindowTest, PrinterErrorIsShownAndTheWindowRestored)
     EXPECT_TRUE(window->PrintButton()->isVisible());
     EXPECT_TRUE(window->CancelButton()->isVisible());
     EXPECT_FALSE(window->PrintProgressBar()->isVisible());
+}
+
+// Counts the paint events a widget gets while a condition holds.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget *widget, std::function<bool()> condition) : m_condition(std::move(condition))
+    {
+        widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_condition())
+            ++count;
+        return false;
+    }
+
+private:
+    std::function<bool()> m_condition;
+};
+
+// A slow spooler leaves no blank window: the window repaints while lpr runs.
+TEST_F(PrintSentencesWindowTest, TheWindowPaintsWhileTheSpoolerRuns)
+{
+    open();
+    clickRow(0);
+    FakeSpooler lpr(
+        FakeSpooler::Script{"note=\"$(dirname \"$0\")/../running\"\ntouch \"$note\"\nsleep 1\nrm \"$note\""});
+    const QString running = lpr.notePath(QStringLiteral("running"));
+    PaintCounter paints(window, [&running] { return QFile::exists(running); });
+    // Whatever asks for a repaint meanwhile (another window moved away, a
+    // resize) stands in for the desktop here.
+    QTimer desktop;
+    QObject::connect(&desktop, &QTimer::timeout, window, [this] { window->update(); });
+    desktop.start(50);
+
+    window->PrintButton()->click();
+
+    EXPECT_TRUE(lpr.ran());
+    EXPECT_GT(paints.count, 0);
+    EXPECT_TRUE(ui.okDialogs.isEmpty());
+    EXPECT_TRUE(window->PrintButton()->isVisible());
 }
 
 // Without criteria the list is empty, "Alles" selects nothing, and a print
