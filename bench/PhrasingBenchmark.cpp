@@ -336,6 +336,17 @@ struct SampleFixture {
     }
 };
 
+// What a teacher waits for when choosing a database: the file opened on a
+// connection of its own and every page read and checked.
+void BM_WholeFileCheck(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        if (SentenceDatabaseOpener::examine(f.path) != DatabaseVerdict::Phrasing)
+            state.SkipWithError("the generated database did not pass the check");
+    }
+}
+
 qsizetype printedRows = 0;
 
 void BM_SentenceListPrintout_SampleDatabase(benchmark::State &state)
@@ -358,6 +369,7 @@ BENCHMARK(BM_BrowsePath_ProgramQueries)->Unit(benchmark::kMillisecond)->Repetiti
 BENCHMARK(BM_BrowsePath_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComposeThreeLineBlock)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OrientingList_Class5)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeFileCheck)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SentenceListPrintout_SampleDatabase)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
@@ -379,6 +391,7 @@ int main(int argc, char **argv)
     const double compose = reporter.median("BM_ComposeThreeLineBlock");
     const double orienting = reporter.median("BM_OrientingList_Class5");
     const double printout = reporter.median("BM_SentenceListPrintout_SampleDatabase");
+    const double wholeCheck = reporter.median("BM_WholeFileCheck");
     std::printf("\nMedians on %d sentence rows:\n", SentenceRows);
     if (program >= 0)
         std::printf("  (a) browse path, program's queries:  %8.3f ms   (target: under 16 ms)\n", program);
@@ -393,6 +406,8 @@ int main(int argc, char **argv)
     if (printout >= 0)
         std::printf("  sentence-list printout, sample database (%lld rows): %8.3f ms   (target: under 500 ms)\n",
                     static_cast<long long>(printedRows), printout);
+    if (wholeCheck >= 0)
+        std::printf("  whole-file check of a chosen database: %8.3f ms\n", wholeCheck);
     printStartupSummary(reporter);
     return 0;
 }

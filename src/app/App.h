@@ -63,8 +63,11 @@ public:
     bool OpenSentenceDBwithName(const QString &name, const std::function<void()> &work);
     // Only phrasing databases can be chosen (SentenceDatabaseOpener).
     QString ChooseDB();
-    // True when the file is a phrasing database; otherwise says so.
+    // True when the file is a phrasing database that reads whole; otherwise
+    // says so.
     bool AcceptSentenceDB(const QString &path);
+    // True, and says so, when the file is a database that does not read whole.
+    bool RefuseDamagedSentenceDB(const QString &path);
     QString GetSectionFromCatNum1(const QString &classLevel);
     bool SentenceDBisEditable() const;
     bool CreateDB(const QString &path, bool newFile, bool saetze, bool standardsaetze, bool kopfnotensaetze);

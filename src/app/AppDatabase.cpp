@@ -22,6 +22,11 @@ SentenceDatabaseOpener openerFor(UiServices &ui)
 
 bool App::OpenSentenceDBwithName(const QString &name)
 {
+    // With a working database to go on with, a file that is gone, refused or
+    // damaged is said and the teacher keeps working; the chooser is for a
+    // start without one.
+    if (pSentenceDB && !pSentenceDB->DatabaseFile.isEmpty())
+        return takeOpening(openerFor(ui()).openInPlaceOf(name, pSentenceDB->DatabaseFile), name);
     return takeOpening(openerFor(ui()).open(name), name);
 }
 
@@ -77,10 +82,19 @@ QString App::ChooseDB()
 
 bool App::AcceptSentenceDB(const QString &path)
 {
-    if (SentenceDatabaseOpener::isPhrasingDatabase(path))
+    const DatabaseVerdict verdict = SentenceDatabaseOpener::examine(path);
+    if (verdict == DatabaseVerdict::Phrasing)
         return true;
-    openerFor(ui()).reportNotAPhrasingDatabase(path);
+    openerFor(ui()).reportRefused(path, verdict);
     return false;
+}
+
+bool App::RefuseDamagedSentenceDB(const QString &path)
+{
+    if (SentenceDatabaseOpener::examine(path) != DatabaseVerdict::Damaged)
+        return false;
+    openerFor(ui()).reportRefused(path, DatabaseVerdict::Damaged);
+    return true;
 }
 
 QString App::GetSectionFromCatNum1(const QString &classLevel)

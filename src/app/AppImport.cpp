@@ -25,6 +25,10 @@ bool App::ImportSentencesFromTabDelimFile()
     if (answer == Cancel)
         return false;
     const bool fresh = answer == New;
+    // The old database is only extended when all of it reads: a damaged one
+    // would become the database in use with the new sentences in it.
+    if (!fresh && RefuseDamagedSentenceDB(ImportDatabaseName))
+        return false;
 
     // Every file is chosen before the database is touched: a user who
     // cancels a dialog has lost nothing that the choice did not announce.

@@ -68,4 +68,10 @@ inline const QString DamagedDatabaseText =
     QStringLiteral("Die Datenbank mit den Doveduduzodezedozuv ist beschädigt und kann nicht vollständig gelesen "
                    "werden. Listen können unvollständig oder leer sein. Die Datei:");
 
+// Said when a database chosen, handed to the program or imported into fails
+// the check of all its pages; the file's path follows the text. The database
+// in use stays.
+inline const QString DamagedDatabaseRefusedText =
+    QStringLiteral("Die Datenbank mit den Doveduduzodezedozuv ist beschädigt und wird nicht verwendet:");
+
 } // namespace PhrasingTexts

@@ -1,5 +1,6 @@
 #include "phrasing/SentenceDatabaseOpener.h"
 
+#include "app/ShellTexts.h"
 #include "app/UiServices.h"
 #include "phrasing/DatabaseCredentials.h"
 #include "phrasing/PhrasingTexts.h"
@@ -41,7 +42,7 @@ DatabaseOpening SentenceDatabaseOpener::open(NamedDatabase named)
     SentenceDatabase &db = *result.database;
     watchForDamage(db, m_ui);
     if (!named.file.isEmpty() && !result.connected)
-        reportNotAPhrasingDatabase(named.file);
+        reportRefused(named.file, DatabaseVerdict::NotPhrasing);
     if (!result.connected) {
         const QString picked = ChooseDB();
         if (picked.isEmpty())
@@ -51,11 +52,43 @@ DatabaseOpening SentenceDatabaseOpener::open(NamedDatabase named)
             return result;
         result.chosenFile = picked;
     }
+    readBestGrade(db);
+    return result;
+}
 
+DatabaseOpening SentenceDatabaseOpener::openInPlaceOf(const QString &name, const QString &workingFile)
+{
+    DatabaseOpening result;
+    result.database = std::make_shared<SentenceDatabase>();
+    SentenceDatabase &db = *result.database;
+    setCredentials(db);
+    const QString file = findByName(name, QDir::currentPath());
+    if (file.isEmpty()) {
+        m_ui.showOKDialog(ShellTexts::DatabaseNotFoundHeader,
+                          ShellTexts::DatabaseNotFoundText + PhrasingTexts::EndOfLine + QDir::toNativeSeparators(name),
+                          QString());
+        return result;
+    }
+    if (!connectAsPhrasingDatabase(db, file)) {
+        reportRefused(file, DatabaseVerdict::NotPhrasing);
+        return result;
+    }
+    if (file != QFileInfo(workingFile).absoluteFilePath() && !readsWhole(db)) {
+        db.Close();
+        reportRefused(file, DatabaseVerdict::Damaged);
+        return result;
+    }
+    watchForDamage(db, m_ui);
+    result.connected = true;
+    readBestGrade(db);
+    return result;
+}
+
+void SentenceDatabaseOpener::readBestGrade(SentenceDatabase &db)
+{
     const QString best = GetSectionFromCatNum1(db, QStringLiteral("1"));
     db.pHasNoteOrderASC = best == QLatin1String("1");
     db.pBestNoteString = best;
-    return result;
 }
 
 NamedDatabase SentenceDatabaseOpener::connectNamed(const QString &name, const QString &workingFolder)
@@ -112,19 +145,32 @@ bool SentenceDatabaseOpener::connectAsPhrasingDatabase(SentenceDatabase &db, con
     return false;
 }
 
-bool SentenceDatabaseOpener::isPhrasingDatabase(const QString &path)
+DatabaseVerdict SentenceDatabaseOpener::examine(const QString &path)
 {
     if (!isDatabaseCandidate(path))
-        return false;
+        return DatabaseVerdict::NotPhrasing;
     SentenceDatabase probe;
     setCredentials(probe);
-    return connectAsPhrasingDatabase(probe, QFileInfo(path).absoluteFilePath());
+    if (!connectAsPhrasingDatabase(probe, QFileInfo(path).absoluteFilePath()))
+        return DatabaseVerdict::NotPhrasing;
+    return readsWhole(probe) ? DatabaseVerdict::Phrasing : DatabaseVerdict::Damaged;
 }
 
-void SentenceDatabaseOpener::reportNotAPhrasingDatabase(const QString &path)
+bool SentenceDatabaseOpener::readsWhole(SentenceDatabase &db)
 {
-    m_ui.showOKDialog(PhrasingTexts::NotADatabaseHeader,
-                      PhrasingTexts::NotADatabaseText + PhrasingTexts::EndOfLine + QDir::toNativeSeparators(path),
+    // "ok" in one row, or the problems found, one per row; a page that fails
+    // its authentication stops the check with an error instead.
+    const auto verdict = db.SQLSelect(QStringLiteral("PRAGMA quick_check"));
+    return verdict && verdict->RowCount() == 1 && verdict->columns().size() == 1 &&
+           verdict->text(0, verdict->columns().first()) == QLatin1String("ok");
+}
+
+void SentenceDatabaseOpener::reportRefused(const QString &path, DatabaseVerdict verdict)
+{
+    const bool damaged = verdict == DatabaseVerdict::Damaged;
+    m_ui.showOKDialog(damaged ? PhrasingTexts::DamagedDatabaseHeader : PhrasingTexts::NotADatabaseHeader,
+                      (damaged ? PhrasingTexts::DamagedDatabaseRefusedText : PhrasingTexts::NotADatabaseText) +
+                          PhrasingTexts::EndOfLine + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
                       QString());
 }
 
@@ -132,9 +178,12 @@ QString SentenceDatabaseOpener::ChooseDB()
 {
     for (;;) {
         const QString picked = chooseFile();
-        if (picked.isEmpty() || isPhrasingDatabase(picked))
-            return picked.isEmpty() ? QString() : QFileInfo(picked).absoluteFilePath();
-        reportNotAPhrasingDatabase(picked);
+        if (picked.isEmpty())
+            return QString();
+        const DatabaseVerdict verdict = examine(picked);
+        if (verdict == DatabaseVerdict::Phrasing)
+            return QFileInfo(picked).absoluteFilePath();
+        reportRefused(picked, verdict);
     }
 }
 

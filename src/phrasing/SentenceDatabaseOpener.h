@@ -15,6 +15,9 @@ struct NamedDatabase {
     bool connected = false;
 };
 
+// What a file offered as a phrasing database turned out to be.
+enum class DatabaseVerdict { Phrasing, NotPhrasing, Damaged };
+
 // The outcome of opening a phrasing database by name.
 struct DatabaseOpening {
     // Always set: a connected database, or the unconnected one that failed.
@@ -42,6 +45,12 @@ public:
     DatabaseOpening open(const QString &name);
     // The same, from a connection made beforehand by connectNamed.
     DatabaseOpening open(NamedDatabase named);
+    // Opens the database of that name to take the place of the working one
+    // (the file `workingFile`): a name that finds no file, a file that is no
+    // phrasing database and one that fails the whole check are said, and no
+    // chooser follows, since the teacher goes on with the working database.
+    // The working file itself is not checked again.
+    DatabaseOpening openInPlaceOf(const QString &name, const QString &workingFile);
 
     // Looks the name up (a path, or a file in `workingFolder`) and connects
     // to the file with the program's credentials, without a word to the user
@@ -55,12 +64,18 @@ public:
     QString ChooseDB();
 
     // Opens the file on its own connection to find out whether it is a
-    // phrasing database.
-    static bool isPhrasingDatabase(const QString &path);
+    // phrasing database that reads whole (see readsWhole).
+    static DatabaseVerdict examine(const QString &path);
+    // Has SQLite read every page of the connected database and check it; an
+    // encrypted page that was changed in any byte fails its authentication.
+    // Opening reads the schema only, so a damaged file opens all the same.
+    // Reading all pages takes time, so this is done for a file that is about
+    // to become the working database, not at each start.
+    static bool readsWhole(SentenceDatabase &db);
     // A query that fails because the file is damaged tells the user, once.
     static void watchForDamage(SentenceDatabase &db, UiServices &ui);
-    // Tells the user that the file is not a phrasing database.
-    void reportNotAPhrasingDatabase(const QString &path);
+    // Tells the user that the file is not a phrasing database, or damaged.
+    void reportRefused(const QString &path, DatabaseVerdict verdict);
 
     // The grade section of sentence number 1 at the class level: "1" when
     // there is no such row, empty when the select fails.
@@ -73,6 +88,7 @@ private:
     static QString findByName(const QString &name, const QString &workingFolder);
     QString chooseFile();
     static void setCredentials(SentenceDatabase &db);
+    static void readBestGrade(SentenceDatabase &db);
     // Connects db to the file and proves it holds the sentences.
     static bool connectAsPhrasingDatabase(SentenceDatabase &db, const QString &file);
 

@@ -2,6 +2,7 @@
 // messages with their counts, the database it leaves, and the quit.
 #include "CommandFixture.h"
 
+#include "phrasing/PhrasingFixtures.h"
 #include "phrasing/SentenceDatabaseOpener.h"
 
 #include <QDir>
@@ -242,6 +243,37 @@ TEST_F(ImportCommandTest, MergeKeepsThePhrasingAndReplacesOnlyTheConductGradeSen
     const DatabaseContent content = contentOf(importedPath);
     EXPECT_EQ(content.rows, QList<qsizetype>({1, 1, 2}));
     EXPECT_EQ(content.kopfnotenSaetze, QStringList({"#Er/Sie# ist sehr fleißig.", "#Er/Sie# ist fleißig."}));
+}
+
+// "Alte ergänzen" on a database that does not read whole would make it the
+// database in use with the new sentences in it: it is said, and nothing is
+// asked, changed or ended.
+TEST_F(ImportCommandTest, ADamagedDatabaseIsNotExtended)
+{
+    const QString other = makeDatabase(QStringLiteral("Kelvaro-Test.rbd"));
+    app->pSentenceDB->Close();
+    ASSERT_TRUE(app->OpenSentenceDBwithName(other));
+    PhrasingFixtures::damagedSampleCopy("Zuveruzirodereruzed2010.rbd", importedPath);
+    QFile damaged(importedPath);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray before = damaged.readAll();
+    damaged.close();
+    ui.okDialogs.clear();
+    ui.messageDialogAnswers << 0;
+    ui.openFileAnswers << kopfnotenFile;
+
+    EXPECT_FALSE(app->ImportSentencesFromTabDelimFile());
+
+    ASSERT_EQ(ui.okDialogs.size(), 1);
+    EXPECT_EQ(ui.okDialogs[0].header, u"Datenbank beschädigt!");
+    EXPECT_TRUE(ui.okDialogs[0].text.endsWith(QDir::toNativeSeparators(importedPath)));
+    EXPECT_TRUE(ui.openFileRequests.isEmpty());
+    EXPECT_TRUE(ui.msgBoxes.isEmpty());
+    EXPECT_TRUE(quitCodes.isEmpty());
+    EXPECT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(other).absoluteFilePath());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(damaged.readAll(), before);
 }
 
 TEST_F(ImportCommandTest, WhenNoDatabaseCanBeCreatedThePreviousOneIsOpenAgain)

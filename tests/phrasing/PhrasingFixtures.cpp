@@ -6,6 +6,8 @@
 #include "phrasing/SentenceDatabaseOpener.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -157,7 +159,7 @@ QString buildEmpty(const QString &folder, UiServices &ui, bool tables)
 
 std::shared_ptr<SentenceDatabase> open(const QString &path, UiServices &ui)
 {
-    if (!SentenceDatabaseOpener::isPhrasingDatabase(path)) {
+    if (SentenceDatabaseOpener::examine(path) == DatabaseVerdict::NotPhrasing) {
         auto db = std::make_shared<SentenceDatabase>();
         db->DatabaseFile = path;
         db->EncryptionKey = DatabaseCredentials::EncryptionKey;
@@ -168,6 +170,22 @@ std::shared_ptr<SentenceDatabase> open(const QString &path, UiServices &ui)
     DatabaseOpening opening = opener.open(path);
     EXPECT_TRUE(opening.connected) << path.toStdString();
     return opening.database;
+}
+
+QString damagedSampleCopy(const char *fileName, const QString &target)
+{
+    // The page size SQLCipher writes its files with.
+    constexpr qint64 PageSize = 1024;
+    QFile sample(QDir(QStringLiteral(KELVARO_SAMPLE_DATA_DIR)).filePath(QLatin1String(fileName)));
+    EXPECT_TRUE(sample.open(QIODevice::ReadOnly)) << fileName;
+    QByteArray bytes = sample.readAll();
+    EXPECT_GT(bytes.size(), 3 * PageSize);
+    for (qint64 page = 2; (page + 1) * PageSize <= bytes.size(); ++page)
+        bytes[page * PageSize + PageSize / 2] = char(bytes.at(page * PageSize + PageSize / 2) ^ 0x01);
+    QFile copy(target);
+    EXPECT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.write(bytes);
+    return QFileInfo(target).absoluteFilePath();
 }
 
 } // namespace PhrasingFixtures

@@ -29,4 +29,9 @@ QString buildEmpty(const QString &folder, UiServices &ui, bool tables);
 // queries must still cope with it, so it is connected directly.
 std::shared_ptr<SentenceDatabase> open(const QString &path, UiServices &ui);
 
+// A copy of the sample database `fileName` of the build at `target`, with one
+// byte changed in every page from the third on: its schema still reads and
+// lists `Saetze`, but hardly a sentence does.
+QString damagedSampleCopy(const char *fileName, const QString &target);
+
 } // namespace PhrasingFixtures

@@ -131,8 +131,8 @@ TEST_F(SentenceDatabaseOpenerTest, AFileThatIsNoPhrasingDatabaseIsSaidAndTheChoo
             << ui.okDialogs[0].text.toStdString();
         EXPECT_TRUE(ui.okDialogs[1].text.endsWith(QDir::toNativeSeparators(text)));
     }
-    EXPECT_FALSE(SentenceDatabaseOpener::isPhrasingDatabase(other));
-    EXPECT_TRUE(SentenceDatabaseOpener::isPhrasingDatabase(good));
+    EXPECT_EQ(SentenceDatabaseOpener::examine(other), DatabaseVerdict::NotPhrasing);
+    EXPECT_EQ(SentenceDatabaseOpener::examine(good), DatabaseVerdict::Phrasing);
 
     // Cancelling the chooser leaves nothing connected.
     ui.okDialogs.clear();

@@ -4,6 +4,7 @@
 #include "PrefsDialogFixture.h"
 
 #include "app/ExtendedEditField.h"
+#include "app/ShellTexts.h"
 #include "phrasing/PhrasingFixtures.h"
 #include "phrasing/PhrasingTexts.h"
 
@@ -171,6 +172,85 @@ TEST_F(PrefsDialogTest, ADatabaseThatDoesNotOpenIsRefusedAndTheWorkingOneStays)
         EXPECT_EQ(rows(window->SentenceListBox()), sentences);
     }
     EXPECT_FALSE(storedFile.isEmpty());
+}
+
+// A copy of the sample with one byte changed in each page from the third on
+// opens and lists `Saetze`; chosen in the dialog, set there and saved, or
+// handed to the program, it is read whole first, said to be damaged, and the
+// working database stays in use and in the preferences.
+TEST_F(PrefsDialogTest, ADamagedCopyOfTheSampleNeverReplacesTheWorkingOne)
+{
+    start(classSeven());
+    const QStringList sentences = rows(window->SentenceListBox());
+    const QString damaged = PhrasingFixtures::damagedSampleCopy("Zuveruzirodereruzed2010.rbd",
+                                                                folder.filePath(QStringLiteral("Kopie.rbd")));
+    enum class Way { Chosen, SetAndSaved, HandedOver };
+    for (const Way way : {Way::Chosen, Way::SetAndSaved, Way::HandedOver}) {
+        SCOPED_TRACE(int(way));
+        const auto working = app->pSentenceDB;
+        ui.okDialogs.clear();
+        ui.msgBoxes.clear();
+        ui.openFileRequests.clear();
+        if (way == Way::HandedOver) {
+            app->Event_OpenDocument(damaged);
+        } else {
+            PrefsDialog *dialog = openDialog();
+            if (way == Way::Chosen) {
+                // Refused, the chooser comes again; the teacher gives up.
+                ui.openFileAnswers << damaged << QString();
+                dialog->SelectDBButton()->click();
+                EXPECT_EQ(ui.openFileRequests.size(), 2);
+                EXPECT_EQ(dialog->SentencesDBPathStaticText()->text(), databasePath);
+            } else {
+                dialog->SetSentenceDB(damaged);
+            }
+            dialog->SaveButton()->click();
+        }
+        settle();
+
+        ASSERT_EQ(ui.okDialogs.size(), 1);
+        EXPECT_EQ(ui.okDialogs[0].header, u"Datenbank beschädigt!");
+        EXPECT_EQ(ui.okDialogs[0].text,
+                  PhrasingTexts::DamagedDatabaseRefusedText + u'\n' + QDir::toNativeSeparators(damaged));
+        EXPECT_TRUE(ui.msgBoxes.isEmpty()) << "no word of a database in use";
+        EXPECT_EQ(PrefsDialog::existing(), nullptr);
+        EXPECT_EQ(app->pSentenceDB, working);
+        EXPECT_TRUE(app->pSentenceDB->isConnected());
+        EXPECT_EQ(app->pPrefs->GetSentencesDBName(), databasePath);
+        EXPECT_EQ(storedValue(QStringLiteral("SentencesDBName")), databasePath);
+        window->ClassesPopupMenu()->setCurrentIndex(5);
+        window->ClassesPopupMenu()->setCurrentIndex(6);
+        EXPECT_EQ(rows(window->SentenceListBox()), sentences);
+    }
+}
+
+// A database chosen in the dialog and gone by "Sichern" is said to be
+// missing; no file dialog comes up out of nowhere, and the working database
+// stays.
+TEST_F(PrefsDialogTest, ADatabaseGoneBySichernIsSaidNotFound)
+{
+    start(classSeven());
+    const auto working = app->pSentenceDB;
+    const QString swiss = sampleDatabase("Zuveruzirodereruzed2010-Schweiz.rbd");
+    ui.openFileAnswers << swiss;
+    PrefsDialog *dialog = openDialog();
+    dialog->SelectDBButton()->click();
+    ASSERT_EQ(dialog->SentencesDBPathStaticText()->text(), QDir::toNativeSeparators(swiss));
+    ASSERT_TRUE(QFile::remove(swiss));
+    ui.openFileRequests.clear();
+
+    dialog->SaveButton()->click();
+    settle();
+
+    EXPECT_TRUE(ui.openFileRequests.isEmpty()) << "no bare file dialog";
+    ASSERT_EQ(ui.okDialogs.size(), 1);
+    EXPECT_EQ(ui.okDialogs[0].header, ShellTexts::DatabaseNotFoundHeader);
+    EXPECT_EQ(ui.okDialogs[0].text, ShellTexts::DatabaseNotFoundText + u'\n' + QDir::toNativeSeparators(swiss));
+    EXPECT_EQ(PrefsDialog::existing(), nullptr);
+    EXPECT_EQ(app->pSentenceDB, working);
+    EXPECT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_EQ(app->pPrefs->GetSentencesDBName(), databasePath);
+    EXPECT_EQ(storedValue(QStringLiteral("SentencesDBName")), databasePath);
 }
 
 TEST_F(PrefsDialogTest, ADatabaseDocumentBecomesTheDatabaseInUseWithTheDialogsEntries)
