@@ -86,7 +86,21 @@ HeadRatingWindow::HeadRatingWindow(QWidget *parent) : QMainWindow(parent)
     Event_Open();
 }
 
-HeadRatingWindow::~HeadRatingWindow() = default;
+HeadRatingWindow::~HeadRatingWindow()
+{
+    // The list is deleted later, with the window's widgets, and an editor
+    // still open in it is closed then: its events must not reach this part
+    // of the window, which is gone by that time.
+    if (KopfnotenListBox *list = m_katListBox) {
+        list->DoubleClick = {};
+        list->ExpandRow = {};
+        list->HeaderPressed = {};
+        list->CellTextChange = {};
+        list->DragRow = {};
+        list->CellAction = {};
+        list->KeyDown = {};
+    }
+}
 
 void HeadRatingWindow::Layout()
 {
