@@ -1,16 +1,19 @@
-// Times the sentence browser's path through a phrasing database of 20,000
-// sentence rows: once through the program's own queries and once as the same
-// statements prepared and stepped on the bare SQLite API, on the same file.
-// The ratio of the two shows what the program's query layer costs on top of
-// SQLite; the bare connection has the program's key and page cache, so the
-// floor differs from the program only by that layer. It also times the
-// composition of a three-line sentence block, and the build of the sentence
-// window's orienting list for class 5 with its wait window and event-loop
-// turns (offscreen unless QT_QPA_PLATFORM says else). Then it times the
-// sentence-list printout of every criterion row of the sample database the
-// build makes (as if the teacher pressed "Alles" and "Drucken"), without the
-// print spooler. Last, it starts the program on the sample database and a
-// bare Qt window, each in its own process (StartupBenchmark.cpp).
+// Times the sentence browser's path through generated phrasing databases of
+// 20,000 and 100,000 sentence rows: once through the program's own queries
+// and once as the same statements prepared and stepped on the bare SQLite
+// API, on the same file. The ratio of the two shows what the program's query
+// layer costs on top of SQLite; the bare connection has the program's key and
+// page cache (sized to the file by the same rule), so the floor differs from
+// the program only by that layer. The 100,000-row file is larger than the
+// smallest page cache, so its line shows whether the browse stays linear. It
+// also times the composition of a three-line sentence block, and the build of
+// the sentence window's orienting list for class 5 with its wait window and
+// event-loop turns (offscreen unless QT_QPA_PLATFORM says else). Then it
+// times the sentence-list printout of every criterion row (as if the teacher
+// pressed "Alles" and "Drucken"), without the print spooler: of the sample
+// database the build makes, and of generated databases of 5,000 and 20,000
+// rows. Last, it starts the program on the sample database and a bare Qt
+// window, each in its own process (StartupBenchmark.cpp).
 //
 // Run: build/bench/kelvaro_phrasing_bench  (Google Benchmark options apply)
 
@@ -35,6 +38,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -50,7 +54,9 @@
 
 namespace {
 
-constexpr int SentenceRows = 20000;
+// The browse runs on the first two sizes, the printout on the last two.
+constexpr int BrowseRows[] = {20000, 100000};
+constexpr int PrintoutRows[] = {5000, 20000};
 
 const QStringList SuperCategories = {QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
                                      QStringLiteral("Lernentwicklung"),  QStringLiteral("Sprachgebrauch"),
@@ -95,7 +101,7 @@ QString block(const QStringList &openings, int seed)
     return lines.join(u'\r');
 }
 
-QString generateDatabase(const QString &folder)
+QString generateDatabase(const QString &folder, int sentenceRows)
 {
     ConsoleUi ui;
     const QString path = folder + QStringLiteral("/Benchmark.rbd");
@@ -104,20 +110,27 @@ QString generateDatabase(const QString &folder)
         return {};
     // Only the generation skips waiting for the disk; the file is thrown away.
     db->SQLExecute(QStringLiteral("PRAGMA synchronous = OFF"));
+    // One transaction: a large file is written in seconds instead of minutes.
+    db->SQLExecute(QStringLiteral("BEGIN"));
     RecordWriter writer(*db, ui);
     int nr = 0;
-    for (const auto &range : ClassRanges) {
-        for (const QString &superCat : SuperCategories)
-            for (const QString &category : Categories)
-                for (const QString &subCategory : SubCategories)
-                    for (int grade = 1; grade <= 6; ++grade) {
-                        if (nr == SentenceRows)
-                            return path;
-                        ++nr;
-                        writer.InsertDBRec(superCat, category, subCategory, grade, range[0], range[1], nr,
-                                           block(Openings, nr), block(DuOpenings, nr));
-                    }
+    // Beyond the named categories, numbered ones ("Konzentration 2") give
+    // every row its own criterion path, as in a large real database.
+    for (int round = 1; nr < sentenceRows; ++round) {
+        const QString suffix = round == 1 ? QString() : u' ' + QString::number(round);
+        for (const auto &range : ClassRanges)
+            for (const QString &superCat : SuperCategories)
+                for (const QString &category : Categories)
+                    for (const QString &subCategory : SubCategories)
+                        for (int grade = 1; grade <= 6; ++grade) {
+                            if (nr == sentenceRows)
+                                break;
+                            ++nr;
+                            writer.InsertDBRec(superCat, category + suffix, subCategory, grade, range[0], range[1], nr,
+                                               block(Openings, nr), block(DuOpenings, nr));
+                        }
     }
+    db->Commit();
     return path;
 }
 
@@ -137,10 +150,10 @@ struct Fixture {
     sqlite3 *bare = nullptr;
 
     // Made on first use, before the first timed loop starts.
-    Fixture()
+    explicit Fixture(int sentenceRows)
     {
-        std::fprintf(stderr, "Generating a phrasing database of %d sentence rows...\n", SentenceRows);
-        path = generateDatabase(dir.path());
+        std::fprintf(stderr, "Generating a phrasing database of %d sentence rows...\n", sentenceRows);
+        path = generateDatabase(dir.path(), sentenceRows);
         SentenceDatabaseOpener opener(ui, dir.path());
         DatabaseOpening opening = opener.open(path);
         if (!opening.connected) {
@@ -150,13 +163,14 @@ struct Fixture {
         db = opening.database;
         const QByteArray file = path.toUtf8();
         const QByteArray key = DatabaseCredentials::EncryptionKey.toUtf8();
+        const QByteArray cache = SentenceDatabase::cacheSizePragma(QFileInfo(path).size());
         // The floor runs with the program's connection settings: the same
         // key and the same page cache. Without the cache every loop would
         // decrypt the table again and the floor would be no floor.
         if (sqlite3_open_v2(file.constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
             sqlite3_key(bare, key.constData(), int(key.size())) != SQLITE_OK ||
             sqlite3_exec(bare, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK ||
-            sqlite3_exec(bare, SentenceDatabase::CacheSizePragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(bare, cache.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "The bare connection does not open.\n");
             std::exit(1);
         }
@@ -164,15 +178,18 @@ struct Fixture {
     ~Fixture() { sqlite3_close_v2(bare); }
 };
 
-Fixture &fixture()
+Fixture &fixture(int sentenceRows)
 {
-    static Fixture f;
-    return f;
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture> &f = fixtures[sentenceRows];
+    if (!f)
+        f = std::make_unique<Fixture>(sentenceRows);
+    return *f;
 }
 
-void BM_BrowsePath_ProgramQueries(benchmark::State &state)
+void BM_BrowsePath_ProgramQueries(benchmark::State &state, int sentenceRows)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(sentenceRows);
     CategoryQueries categories(*f.db);
     SentenceTextQueries texts(*f.db);
     for (auto _ : state) {
@@ -218,9 +235,9 @@ std::string bareSelect(sqlite3 *db, const char *sql, std::initializer_list<const
     return first;
 }
 
-void BM_BrowsePath_BareSqlite(benchmark::State &state)
+void BM_BrowsePath_BareSqlite(benchmark::State &state, int sentenceRows)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(sentenceRows);
     const QByteArray superCat = BrowseSuper.toUtf8();
     const QByteArray category = BrowseCategory.toUtf8();
     const QByteArray subCategory = BrowseSubCategory.toUtf8();
@@ -282,7 +299,7 @@ struct WindowFixture {
         app = std::make_unique<class App>(ui);
         app->pPrefs = std::make_unique<PreferencesClass>();
         app->pPrefs->SetLastClass(5);
-        app->pSentenceDB = fixture().db;
+        app->pSentenceDB = fixture(BrowseRows[0]).db;
         window = SentenceWindow::instance();
     }
     ~WindowFixture()
@@ -312,6 +329,18 @@ void BM_OrientingList_Class5(benchmark::State &state)
     state.counters["criteria"] = window->OrientingListBox()->topLevelItemCount();
 }
 
+// Every row of a database's print list, as "Alles" selects them.
+QList<PrintSentencesPrintout::ListRow> everyPrintRow(SentenceDatabase &db)
+{
+    QList<PrintSentencesPrintout::ListRow> rows;
+    const QStringList lines = CategoryQueries(db).GetPrintCategories().split(QueryTexts::EndOfLine);
+    for (const QString &line : lines) {
+        const QStringList cells = line.split(QueryTexts::PrintFieldSeparator);
+        rows.append({cells.value(0), cells.value(1), cells.value(2), cells.value(3)});
+    }
+    return rows;
+}
+
 // The sample database with every row of its print list selected.
 struct SampleFixture {
     ConsoleUi ui;
@@ -328,11 +357,7 @@ struct SampleFixture {
             std::exit(1);
         }
         db = opening.database;
-        const QStringList lines = CategoryQueries(*db).GetPrintCategories().split(QueryTexts::EndOfLine);
-        for (const QString &line : lines) {
-            const QStringList cells = line.split(QueryTexts::PrintFieldSeparator);
-            rows.append({cells.value(0), cells.value(1), cells.value(2), cells.value(3)});
-        }
+        rows = everyPrintRow(*db);
     }
 };
 
@@ -340,74 +365,124 @@ struct SampleFixture {
 // connection of its own and every page read and checked.
 void BM_WholeFileCheck(benchmark::State &state)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(BrowseRows[0]);
     for (auto _ : state) {
         if (SentenceDatabaseOpener::examine(f.path) != DatabaseVerdict::Phrasing)
             state.SkipWithError("the generated database did not pass the check");
     }
 }
 
-qsizetype printedRows = 0;
+// The number of list rows each printout benchmark printed, by its name.
+std::map<std::string, qsizetype> printedRows;
+
+void timePrintout(benchmark::State &state, const std::string &name, SentenceDatabase &db,
+                  const QList<PrintSentencesPrintout::ListRow> &rows)
+{
+    SentenceTextQueries queries(db);
+    const QDate today = QDate::currentDate();
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QString printout = PrintSentencesPrintout::PrintSelectedRows(queries, rows, false, today);
+        size = printout.size();
+        benchmark::DoNotOptimize(printout.constData());
+    }
+    printedRows[name] = rows.size();
+    state.counters["rows"] = double(rows.size());
+    state.counters["characters"] = double(size);
+}
 
 void BM_SentenceListPrintout_SampleDatabase(benchmark::State &state)
 {
     static SampleFixture sample;
-    SentenceTextQueries queries(*sample.db);
-    const QDate today = QDate::currentDate();
-    qsizetype size = 0;
-    for (auto _ : state) {
-        const QString printout = PrintSentencesPrintout::PrintSelectedRows(queries, sample.rows, false, today);
-        size = printout.size();
-        benchmark::DoNotOptimize(printout.constData());
-    }
-    printedRows = sample.rows.size();
-    state.counters["rows"] = double(printedRows);
-    state.counters["characters"] = double(size);
+    timePrintout(state, "BM_SentenceListPrintout_SampleDatabase", *sample.db, sample.rows);
 }
 
-BENCHMARK(BM_BrowsePath_ProgramQueries)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BrowsePath_BareSqlite)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ComposeThreeLineBlock)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OrientingList_Class5)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WholeFileCheck)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SentenceListPrintout_SampleDatabase)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+std::string rowsName(const char *name, int sentenceRows)
+{
+    return std::string(name) + '_' + std::to_string(sentenceRows);
+}
+
+void BM_SentenceListPrintout_Generated(benchmark::State &state, int sentenceRows)
+{
+    Fixture &f = fixture(sentenceRows);
+    timePrintout(state, rowsName("BM_SentenceListPrintout_Generated", sentenceRows), *f.db, everyPrintRow(*f.db));
+}
+
+void registerBenchmarks()
+{
+    for (const int rows : BrowseRows) {
+        // A larger file takes longer per loop; fewer loops give a steady median.
+        const int repetitions = rows > 20000 ? 5 : 15;
+        benchmark::RegisterBenchmark(rowsName("BM_BrowsePath_ProgramQueries", rows).c_str(),
+                                     BM_BrowsePath_ProgramQueries, rows)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(rowsName("BM_BrowsePath_BareSqlite", rows).c_str(), BM_BrowsePath_BareSqlite, rows)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly(true);
+    }
+    BENCHMARK(BM_ComposeThreeLineBlock)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+    BENCHMARK(BM_OrientingList_Class5)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+    BENCHMARK(BM_WholeFileCheck)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+    BENCHMARK(BM_SentenceListPrintout_SampleDatabase)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
+    for (const int rows : PrintoutRows)
+        benchmark::RegisterBenchmark(rowsName("BM_SentenceListPrintout_Generated", rows).c_str(),
+                                     BM_SentenceListPrintout_Generated, rows)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     const auto application = makeBenchmarkApplication(argc, argv);
+    registerBenchmarks();
     MedianReporter reporter;
     if (!runBenchmarks(argc, argv, reporter))
         return 1;
     const int criteria = windowFixture ? windowFixture->window->OrientingListBox()->topLevelItemCount() : 0;
     windowFixture.reset();
 
-    const double program = reporter.median("BM_BrowsePath_ProgramQueries");
-    const double bare = reporter.median("BM_BrowsePath_BareSqlite");
+    const auto browse = [&](int rows) {
+        return reporter.median(rowsName("BM_BrowsePath_ProgramQueries", rows).c_str());
+    };
+    const auto bare = [&](int rows) { return reporter.median(rowsName("BM_BrowsePath_BareSqlite", rows).c_str()); };
     const double compose = reporter.median("BM_ComposeThreeLineBlock");
     const double orienting = reporter.median("BM_OrientingList_Class5");
     const double printout = reporter.median("BM_SentenceListPrintout_SampleDatabase");
     const double wholeCheck = reporter.median("BM_WholeFileCheck");
-    std::printf("\nMedians on %d sentence rows:\n", SentenceRows);
-    if (program >= 0)
-        std::printf("  (a) browse path, program's queries:  %8.3f ms   (target: under 16 ms)\n", program);
-    if (bare >= 0)
-        std::printf("  (b) browse path, bare SQLite API:     %8.3f ms\n", bare);
-    if (program >= 0 && bare > 0)
-        std::printf("  ratio a/b:                            %8.3f      (target: under 1.5)\n", program / bare);
+    std::printf("\nMedians:\n");
+    for (const int rows : BrowseRows)
+        if (browse(rows) >= 0 && bare(rows) >= 0)
+            std::printf("  rows %d: browse %.3f ms, bare %.3f ms   (ratio %.3f; target: under 16 ms at 20000, "
+                        "under 200 ms at 100000, ratio under 1.5)\n",
+                        rows, browse(rows), bare(rows), bare(rows) > 0 ? browse(rows) / bare(rows) : 0.0);
     if (compose >= 0)
         std::printf("  composing a three-line block:         %8.3f us   (target: under 20 us)\n", compose);
     if (orienting >= 0)
-        std::printf("  orienting list, class 5 (%d rows):  %8.3f ms   (target: under 300 ms)\n", criteria, orienting);
+        std::printf("  orienting list, class 5 of %d rows (%d criteria): %8.3f ms   (target: under 300 ms)\n",
+                    BrowseRows[0], criteria, orienting);
     if (printout >= 0)
-        std::printf("  sentence-list printout, sample database (%lld rows): %8.3f ms   (target: under 500 ms)\n",
-                    static_cast<long long>(printedRows), printout);
+        std::printf("  sentence-list printout, sample database (%lld list rows): %8.3f ms   (target: under 500 ms)\n",
+                    static_cast<long long>(printedRows["BM_SentenceListPrintout_SampleDatabase"]), printout);
+    for (const int rows : PrintoutRows) {
+        const std::string name = rowsName("BM_SentenceListPrintout_Generated", rows);
+        const double generated = reporter.median(name.c_str());
+        if (generated >= 0)
+            std::printf("  sentence-list printout \"Alles\", %d rows (%lld list rows): %8.3f ms   (target: under "
+                        "2000 ms at 20000)\n",
+                        rows, static_cast<long long>(printedRows[name]), generated);
+    }
     if (wholeCheck >= 0)
-        std::printf("  whole-file check of a chosen database: %8.3f ms\n", wholeCheck);
+        std::printf("  whole-file check of a chosen database (%d rows): %8.3f ms\n", BrowseRows[0], wholeCheck);
     printStartupSummary(reporter);
     return 0;
 }

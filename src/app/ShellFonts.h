@@ -14,6 +14,9 @@ inline const QString SystemFontName = QStringLiteral("System");
 // The size the system font has where no size is given.
 inline constexpr int DefaultSize = 13;
 
+// The size the small system font ("SmallSystem") has where no size is given.
+inline constexpr int SmallDefaultSize = 11;
+
 // The platform's system font at `pixelSize`.
 inline QFont systemFont(int pixelSize = DefaultSize, bool bold = false)
 {

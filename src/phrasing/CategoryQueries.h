@@ -14,8 +14,9 @@ class SentenceDatabase;
 class CategoryQueries {
 public:
     // The criteria of a class level in the order of their sentence numbers:
-    // one line "Kategorie : Subkategorie" per matching row (duplicates kept),
-    // and line for line the super category of that row.
+    // one line "Kategorie : Subkategorie" per matching row, and line for line
+    // the super category of that row. A criterion with rows of the best grade
+    // and of grade 0 has a line for each (the orienting list shows it once).
     struct Criteria {
         QString categories;
         QString superCategories;
@@ -46,8 +47,10 @@ public:
 
     // Every criterion of every class range, for the sentence-list printout:
     // one line "Startklasse\Endklasse\Oberkategorie\Kategorie : Subkategorie"
-    // per row of the best grade or of grade 0 (duplicates kept), ordered by
-    // the class range, the super category and the sentence number.
+    // per criterion and class range with rows of the best grade or of grade 0.
+    // Rows that repeat a criterion and class range give one line, so that
+    // selecting it prints its blocks once. Ordered by the class range, the
+    // super category and the criterion's smallest sentence number.
     QString GetPrintCategories();
 
 private:

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
+#include <unistd.h>
+
 namespace {
 
 // One prepared statement, finalised when it goes out of scope.
@@ -84,7 +88,28 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
 
 const QString kNotConnected = QStringLiteral("Keine Verbindung zur Datenbank.");
 
+constexpr qint64 KiB = 1024;
+constexpr qint64 SmallestCacheKiB = 64 * KiB;
+
+// The machine's memory in KiB; 0 when the system does not say.
+qint64 physicalMemoryKiB()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / KiB : 0;
+}
+
 } // namespace
+
+QByteArray SentenceDatabase::cacheSizePragma(qint64 fileBytes)
+{
+    // SQLite counts the cache's own bookkeeping per page against the size,
+    // about a quarter of a 1 KiB page: half as much again holds every page.
+    qint64 kib = std::max(SmallestCacheKiB, fileBytes / KiB * 3 / 2);
+    if (const qint64 memory = physicalMemoryKiB(); memory > 0)
+        kib = std::min(kib, std::max(SmallestCacheKiB, memory / 4));
+    return "PRAGMA cache_size = -" + QByteArray::number(kib);
+}
 
 SentenceDatabase::~SentenceDatabase()
 {
@@ -136,7 +161,7 @@ bool SentenceDatabase::open(int flags)
         m_db = nullptr;
         return false;
     }
-    sqlite3_exec(m_db, CacheSizePragma, nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, cacheSizePragma(QFileInfo(DatabaseFile).size()).constData(), nullptr, nullptr, nullptr);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "phrasing/RecordSet.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -38,11 +39,14 @@ public:
     QString pBestNoteString = QStringLiteral("1");
     bool pHasNoteOrderASC = true;
 
-    // Every page read is decrypted; the category browser scans the whole
-    // sentence table several times per click, so every connection keeps up
-    // to 64 MiB of decrypted pages instead of SQLite's default 2 MiB. Memory
-    // is only taken as pages are actually read.
-    static constexpr const char *CacheSizePragma = "PRAGMA cache_size = -65536";
+    // Every page read is decrypted, and the category browser scans the whole
+    // sentence table several times per click: with a page cache smaller than
+    // the file each scan would read and decrypt all of it again. So a
+    // connection keeps the whole file's decrypted pages (at least 64 MiB,
+    // SQLite's default is 2 MiB), bounded by a quarter of the machine's
+    // memory. Memory is only taken as pages are actually read. The statement
+    // that sets this cache for a file of `fileBytes` bytes:
+    static QByteArray cacheSizePragma(qint64 fileBytes);
 
     // Called once per connection, with DatabaseFile, when a statement fails
     // because the file is damaged; a damaged file may open (opening reads

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -31,6 +33,22 @@ public:
     // The same by a criterion key "Kategorie : Subkategorie N" with the grade
     // section N as its last character.
     QString GetSentences2Category(const QString &key, qint64 classLevel, bool du, bool numbered);
+
+    // A criterion whose blocks are read for one class level.
+    struct CriterionAtClass {
+        QString superCat;
+        QString mainCat;
+        QString subCat;
+        qint64 classLevel = 0;
+    };
+    // The blocks of grade sections firstSection to lastSection of every
+    // criterion: entry [i][s - firstSection] is what GetSentences2Category
+    // gives for criterion i and section s, the same row (the first in the
+    // table) and the same text. A printout of every criterion would run a
+    // select of the whole table per criterion and section; this reads the
+    // table's keys once, in its order, and then only the chosen blocks.
+    QList<QStringList> GetSentencesOfCriteria(const QList<CriterionAtClass> &criteria, int firstSection,
+                                              int lastSection, bool du, bool numbered);
 
     // The block of sentence number `nr`, not numbered.
     QString GetSentences2CatNumber(qint64 nr, const QString &classLevel, bool du);
@@ -65,6 +83,8 @@ public:
     static QStringList linesOf(const QString &block);
 
 private:
+    // The handed-out blocks of these rows, by rowid.
+    QHash<qint64, QString> readChosenBlocks(QList<qint64> rowIds, bool du, bool numbered);
     QString readBlock(const QString &sql, const QVariantList &binds, bool du, bool numbered);
     bool writeBlock(const QString &where, const QVariantList &keys, bool du, const QString &block);
 

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace ConductSheet {
@@ -34,10 +35,28 @@ constexpr double NameGap = 4;
 constexpr float SmallestNameSize = 6.0f;
 constexpr float NameSizeStep = 0.25f;
 constexpr double Unlimited = std::numeric_limits<double>::max();
+const QString Ellipsis = QStringLiteral("…");
 
 QStringList lines(const QString &list)
 {
     return list.isEmpty() ? QStringList() : list.split(Platform::EndOfLine);
+}
+
+// The name as it fits into `room` at the current text size: whole, or as
+// many of its first characters as leave room for "…".
+QString fittedName(const Graphics &g, const QString &name, double room)
+{
+    if (g.stringWidth(name) <= room)
+        return name;
+    for (qsizetype keep = name.size() - 1; keep > 0; --keep) {
+        QString cut = name.left(keep);
+        while (!cut.isEmpty() && cut.back().isSpace())
+            cut.chop(1);
+        cut += Ellipsis;
+        if (g.stringWidth(cut) <= room)
+            return cut;
+    }
+    return Ellipsis;
 }
 
 void drawCentred(Graphics &g, const QString &text, double columnLeft, double columnWidth, double baseline)
@@ -47,13 +66,15 @@ void drawCentred(Graphics &g, const QString &text, double columnLeft, double col
 
 // A category's name, at the current text size unless it would run under the
 // result bar `room` units to its right: then as much smaller as it needs to
-// end before it. The text size is the same as before afterwards.
+// end before it, down to the smallest size still legible, and cut short with
+// "…" where even that is too long. The text size is the same as before
+// afterwards.
 void drawName(Graphics &g, const QString &name, double left, double baseline, double room)
 {
     const float size = g.textSize();
     while (g.stringWidth(name) > room && g.textSize() > SmallestNameSize)
-        g.setTextSize(g.textSize() - NameSizeStep);
-    g.drawString(name, left, baseline);
+        g.setTextSize(std::max(SmallestNameSize, g.textSize() - NameSizeStep));
+    g.drawString(fittedName(g, name, room), left, baseline);
     g.setTextSize(size);
 }
 

@@ -11,14 +11,18 @@ namespace {
 
 // Outlines are drawn through the middle of the units they cover.
 constexpr double HalfUnit = 0.5;
-// Text is measured this many times larger: a font of a few device pixels
-// (a printed page's points before its scaling) has its advances rounded to
-// whole pixels, while the page sets the text at its true widths.
+// Text is measured, and on a page set, this many times larger: Qt rounds a
+// font's size to whole device pixels, and a page's units are points before
+// the painter's scaling, so 8.5 would print as 9 and widths would be rounded
+// too. At a hundred times the size every size of the sheet is whole.
 constexpr double MeasuringScale = 100;
 
 } // namespace
 
-PainterGraphics::PainterGraphics(QPainter &painter) : m_painter(painter), m_face(painter.font()) {}
+PainterGraphics::PainterGraphics(QPainter &painter)
+    : m_painter(painter), m_face(painter.font()),
+      m_textScale(dynamic_cast<QPagedPaintDevice *>(painter.device()) ? MeasuringScale : 1)
+{}
 
 QFont PainterGraphics::currentFont() const
 {
@@ -45,9 +49,15 @@ void PainterGraphics::useOutlinePen()
 
 void PainterGraphics::drawString(const QString &text, double x, double y)
 {
-    m_painter.setFont(currentFont());
+    QFont font = currentFont();
+    font.setPointSizeF(font.pointSizeF() * m_textScale);
+    m_painter.save();
+    m_painter.translate(x, y);
+    m_painter.scale(1 / m_textScale, 1 / m_textScale);
+    m_painter.setFont(font);
     m_painter.setPen(color());
-    m_painter.drawText(QPointF(x, y), text);
+    m_painter.drawText(QPointF(0, 0), text);
+    m_painter.restore();
 }
 
 double PainterGraphics::stringWidth(const QString &text) const

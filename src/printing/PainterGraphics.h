@@ -9,8 +9,9 @@ class QPainter;
 // Graphics on a QPainter whose transformation makes one unit of the drawing
 // one point on a printed page or one pixel on a control. Text takes the
 // painter's font face at the moment of construction, in the size and boldness
-// of the Graphics state. On a printer, nextPage() starts the printer's next
-// page; elsewhere it does nothing.
+// of the Graphics state; on a page it is set at exactly that size (8.5 points
+// print as 8.5), on a control at the screen's whole pixels. On a printer,
+// nextPage() starts the printer's next page; elsewhere it does nothing.
 class PainterGraphics : public Graphics {
 public:
     explicit PainterGraphics(QPainter &painter);
@@ -30,4 +31,6 @@ private:
 
     QPainter &m_painter;
     QFont m_face;
+    // How many times larger text is set than drawn: see drawString.
+    double m_textScale;
 };

@@ -65,17 +65,22 @@ QString criterionPath(const ListRow &row)
 QString PrintSelectedRows(SentenceTextQueries &queries, const QList<ListRow> &rows, bool du, const QDate &today,
                           const std::function<void(qsizetype)> &rowDone)
 {
+    QList<SentenceTextQueries::CriterionAtClass> criteria;
+    criteria.reserve(rows.size());
+    for (const ListRow &row : rows) {
+        const AreaParts parts = splitArea(row.area);
+        criteria.append({row.superCat, parts.category, parts.subCategory, classNumber(row.firstClass)});
+    }
+    const QList<QStringList> blocks = queries.GetSentencesOfCriteria(criteria, FirstSection, LastSection, du, true);
+
     QString container = InitPrintContainer(today);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ListRow &row = rows[i];
-        const AreaParts parts = splitArea(row.area);
-        const qint64 firstClass = classNumber(row.firstClass);
         for (int section = FirstSection; section <= LastSection; ++section) {
-            const QString lines = queries.GetSentences2Category(row.superCat, parts.category, parts.subCategory,
-                                                                QString::number(section), firstClass, du, true);
+            const QString &lines = blocks[i][section - FirstSection];
             if (!lines.isEmpty())
-                InsertIntoPrintContainer(container, firstClass, classNumber(row.lastClass), criterionPath(row), section,
-                                         lines);
+                InsertIntoPrintContainer(container, criteria[i].classLevel, classNumber(row.lastClass),
+                                         criterionPath(row), section, lines);
         }
         if (rowDone)
             rowDone(i);

@@ -77,6 +77,46 @@ protected:
                                selectionModel()->selectedRows().size() == 1;
         return takesAway ? QItemSelectionModel::NoUpdate : command;
     }
+
+    // The rows go on below the last entry to the foot of the list, each
+    // painted by its index like a real one, so an empty or short list shows
+    // its stripes down to the bottom.
+    void paintEvent(QPaintEvent *event) override
+    {
+        paintRowsPastTheEnd();
+        OrientingList::paintEvent(event);
+    }
+
+private:
+    void paintRowsPastTheEnd()
+    {
+        if (!cellBackgroundPaint)
+            return;
+        const int count = topLevelItemCount();
+        const QRect last = count > 0 ? visualItemRect(topLevelItem(count - 1)) : QRect();
+        const int height = count > 0 ? last.height() : emptyRowHeight();
+        if (height <= 0)
+            return;
+        QPainter g(viewport());
+        int row = count;
+        for (int top = count > 0 ? last.bottom() + 1 : 0; top < viewport()->height(); top += height, ++row)
+            for (int column = 0; column < columnCount(); ++column) {
+                const QRect cell(header()->sectionViewportPosition(column), top, header()->sectionSize(column), height);
+                g.save();
+                cellBackgroundPaint(g, cell, row, column);
+                g.restore();
+            }
+    }
+
+    // The height the list gives a row of one line of text.
+    int emptyRowHeight() const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("0");
+        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    }
 };
 
 void setTextColor(QWidget *control, QPalette::ColorRole role, const QColor &color)
@@ -246,7 +286,7 @@ void PrintSentencesWindow::createPromotionStrip()
 
     m_bevelButton1 = place(new QPushButton(PrintSentencesTexts::BookInfoCaption, this), "BevelButton1",
                            {381, 433, 85, 22}, m_anchors, Edge::Right | Edge::Bottom);
-    QFont linkFont = ShellFonts::systemFont();
+    QFont linkFont = ShellFonts::systemFont(ShellFonts::SmallDefaultSize);
     linkFont.setUnderline(true);
     m_bevelButton1->setFont(linkFont);
     m_bevelButton1->setFlat(true);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,41 @@ TEST_F(SentenceDatabaseTest, FailedStatementsReportAndClosedConnectionIsSafe)
     EXPECT_FALSE(never.SQLSelect(QStringLiteral("SELECT 1")).has_value());
     never.Commit();
     never.Close();
+}
+
+// Every scan of a file larger than the page cache reads and decrypts all of
+// it again: the cache of a connection holds the whole file, at least 64 MiB
+// and at most a quarter of the machine's memory.
+TEST_F(SentenceDatabaseTest, PageCacheHoldsTheWholeFile)
+{
+    const auto cacheKiB = [](SentenceDatabase &db) {
+        const auto rows = db.SQLSelect(QStringLiteral("PRAGMA cache_size"));
+        return rows && !rows->isEmpty() ? -rows->value(0, QStringLiteral("cache_size")).toLongLong() : 0;
+    };
+    const QString path = makeDatabase(QStringLiteral("gross.rbd"), DatabaseCredentials::EncryptionKey);
+    SentenceDatabase db;
+    db.DatabaseFile = path;
+    db.EncryptionKey = DatabaseCredentials::EncryptionKey;
+    ASSERT_TRUE(db.Connect());
+    EXPECT_EQ(cacheKiB(db), 64 * 1024);
+    // A file of about 80 MB, larger than the smallest cache.
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("INSERT INTO t (b) VALUES (zeroblob(80000000))")));
+    db.Close();
+    const qint64 fileKiB = QFileInfo(path).size() / 1024;
+    ASSERT_GT(fileKiB, 64 * 1024);
+    ASSERT_TRUE(db.Connect());
+    // SQLite counts its bookkeeping of about a quarter page against the size.
+    EXPECT_GE(cacheKiB(db), fileKiB * 5 / 4);
+
+    const auto pragmaKiB = [](qint64 fileBytes) {
+        return -SentenceDatabase::cacheSizePragma(fileBytes).split('=').value(1).trimmed().toLongLong();
+    };
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    ASSERT_TRUE(meminfo.open(QIODevice::ReadOnly));
+    const qint64 memoryKiB = meminfo.readLine().simplified().split(' ').value(1).toLongLong();
+    ASSERT_GT(memoryKiB, 0);
+    EXPECT_LE(pragmaKiB(qint64(1) << 42), memoryKiB / 4 + 1);
+    EXPECT_GE(pragmaKiB(qint64(1) << 42), memoryKiB / 4 - 1024);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "PhrasingFixtures.h"
 #include "phrasing/DatabaseCredentials.h"
+#include "phrasing/RecordWriter.h"
 #include "support/FakeUiServices.h"
 
 #include <QRandomGenerator>
@@ -205,6 +206,85 @@ TEST_F(SentenceTextQueriesTest, EditedBlocksReadBackUnchanged)
                 << block.toStdString();
         }
     }
+}
+
+// The printout reads the blocks of many criteria at once. Whatever the rows
+// hold, each block must be the one the single select gives: the first row
+// of the table among several that match, class bounds stored as numbers,
+// text or nothing, grades stored as reals, names with quotes, sections that
+// are out of range, criteria asked for twice or not in the table at all.
+TEST_F(SentenceTextQueriesTest, BlocksOfManyCriteriaAreThoseOfTheSingleSelect)
+{
+    RecordWriter writer(*db, ui);
+    const QString quoted = QStringLiteral("Schüler's Alltag");
+    // Matching rows in an order other than their sentence numbers: the
+    // first row written is the first the single select finds.
+    ASSERT_TRUE(writer.InsertDBRec(Sprache, Ausdruck, quoted, 2, 3, 8, 91, QStringLiteral("erst\rA"),
+                                   QStringLiteral("du erst")));
+    ASSERT_TRUE(writer.InsertDBRec(Sprache, Ausdruck, quoted, 2, 1, 10, 90, QStringLiteral("zweit"),
+                                   QStringLiteral("du zweit")));
+    ASSERT_TRUE(writer.InsertDBRec(Sprache, Ausdruck, quoted, 0, 2, 2, 92, QString(), QStringLiteral("nur du")));
+    ASSERT_TRUE(writer.InsertDBRec(Sprache, Ausdruck, quoted, 6, 1, 10, 93, QStringLiteral("Stufe 6"), QString()));
+    ASSERT_TRUE(writer.InsertDBRec(Sprache, Ausdruck, quoted, 5, 4, 6, 94, QStringLiteral("fünf\r"), QString()));
+    // Values no writer of the program stores, as a file from elsewhere may hold them.
+    const QString insert = QStringLiteral("INSERT INTO Saetze (Oberkategorie, Kategorie, Subkategorie, Note, "
+                                          "Startklasse, Endklasse, Nr, Sentences, DuSentences) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariantList odd[] = {
+        {Sprache, Ausdruck, quoted, 3.0, 1, QStringLiteral("bis"), 95, QStringLiteral("Note real, Ende Text"), {}},
+        {Sprache, Ausdruck, quoted, 4, QStringLiteral("ab"), 10, 96, QStringLiteral("Anfang Text"), {}},
+        {Sprache, Ausdruck, quoted, 4, 2.5, QVariant(), 97, QStringLiteral("Ende fehlt"), {}},
+        {Sprache, Ausdruck, quoted, 4, 2.5, 7.5, 98, QStringLiteral("halbe Klassen"), {}},
+        {Sprache, Ausdruck, quoted, 1.5, 1, 10, 99, QStringLiteral("halbe Note"), {}},
+    };
+    for (const QVariantList &row : odd)
+        ASSERT_TRUE(db->SQLExecute(insert, row)) << db->ErrorMessage().toStdString();
+
+    const auto all =
+        db->SQLSelect(QStringLiteral("SELECT DISTINCT Oberkategorie, Kategorie, Subkategorie FROM Saetze"));
+    ASSERT_TRUE(all);
+    QList<SentenceTextQueries::CriterionAtClass> criteria;
+    for (qint64 level = 0; level <= 11; ++level) {
+        for (qsizetype r = 0; r < all->RowCount(); ++r)
+            criteria.append({all->text(r, QStringLiteral("Oberkategorie")), all->text(r, QStringLiteral("Kategorie")),
+                             all->text(r, QStringLiteral("Subkategorie")), level});
+        criteria.append({Sprache, Ausdruck, quoted, level});
+        criteria.append({Sprache, Ausdruck, QStringLiteral("fehlt"), level});
+    }
+
+    int blocks = 0;
+    for (const bool du : {false, true})
+        for (const bool numbered : {true, false}) {
+            const QList<QStringList> many = texts.GetSentencesOfCriteria(criteria, 0, 6, du, numbered);
+            ASSERT_EQ(many.size(), criteria.size());
+            for (qsizetype i = 0; i < criteria.size(); ++i) {
+                const auto &c = criteria[i];
+                ASSERT_EQ(many[i].size(), 7);
+                for (int section = 0; section <= 6; ++section) {
+                    const QString single = texts.GetSentences2Category(
+                        c.superCat, c.mainCat, c.subCat, QString::number(section), c.classLevel, du, numbered);
+                    EXPECT_EQ(many[i][section], single) << c.subCat.toStdString() << " class " << c.classLevel
+                                                        << " section " << section << " du " << du;
+                    blocks += single.isEmpty() ? 0 : 1;
+                }
+            }
+        }
+    EXPECT_GT(blocks, 100);
+    // At class 5: the first of two matching rows; an end stored as text
+    // covers every class, a start stored as text or a missing end none.
+    const QList<QStringList> five = texts.GetSentencesOfCriteria({{Sprache, Ausdruck, quoted, 5}}, 0, 5, false, false);
+    EXPECT_EQ(five.value(0), (QStringList{{},
+                                          {},
+                                          QStringLiteral("erst\nA"),
+                                          QStringLiteral("Note real, Ende Text"),
+                                          QStringLiteral("halbe Klassen"),
+                                          QStringLiteral("fünf\n")}));
+
+    // Nothing asked, nothing to read; a closed connection reads nothing.
+    EXPECT_TRUE(texts.GetSentencesOfCriteria({}, 0, 5, false, true).isEmpty());
+    db->Close();
+    EXPECT_EQ(texts.GetSentencesOfCriteria({{Sprache, Ausdruck, quoted, 5}}, 0, 5, false, true),
+              QList<QStringList>{QStringList(6)});
 }
 
 TEST_F(SentenceTextQueriesTest, ClosedConnectionReadsNothingAndStoresNothing)

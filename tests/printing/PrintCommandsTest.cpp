@@ -44,14 +44,34 @@ TEST_F(PrintCommandsTest, DruckenAndLeerformularPrintTheWindowsStudentThroughThe
     EXPECT_EQ(PdfText::marks(blank), 0);
 }
 
+// The form window that the print commands use, found without creating it.
+PrintKopfnotenformularWindow *existingForm(const class App &app)
+{
+    for (int i = 0; i < app.WindowCount(); ++i)
+        if (auto *form = qobject_cast<PrintKopfnotenformularWindow *>(app.Window(i)))
+            return form;
+    return nullptr;
+}
+
 TEST_F(PrintCommandsTest, CancelledDialogPrintsNothingYetTheFormExists)
 {
     startOnSample();
     newStudent();
+    ASSERT_EQ(existingForm(*app), nullptr);
+    // The user chose a file to print into, then cancelled: a print that
+    // ignored the cancel would write it.
+    const QString pdf = folder.filePath(QStringLiteral("Bogen.pdf"));
+    ui.printDialogAnswer = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return false;
+    };
     EXPECT_TRUE(Menu().dispatch(QStringLiteral("kFileMenuDrucken")));
     EXPECT_EQ(ui.printDialogs, 1);
-    EXPECT_FALSE(PrintKopfnotenformularWindow::instance()->isVisible());
-    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    PrintKopfnotenformularWindow *form = existingForm(*app);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace

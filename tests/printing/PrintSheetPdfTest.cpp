@@ -99,7 +99,12 @@ TEST_F(PrintSheetPdfTest, BlankSheetHasNeitherNameNorMarksNorBars)
 
 TEST_F(PrintSheetPdfTest, CancelOrNoCategoriesPrintNothingAndTheFormStaysHidden)
 {
-    ui.printDialogAnswer = nullptr;
+    // A file chosen and then cancelled: ignoring the cancel would write it.
+    ui.printDialogAnswer = [this](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return false;
+    };
     print(true);
     EXPECT_EQ(ui.printDialogs, 1);
     EXPECT_FALSE(QFile::exists(pdf));
