@@ -7,6 +7,7 @@
 #include "printing/KNFormText.h"
 #include "printing/KNRatingBarCanvas.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QList>
@@ -22,6 +23,9 @@ using Key = QPair<QString, int>;
 constexpr int NoIndex = ControlSets::NoIndex;
 
 enum class ControlClass { Label, FormText, Canvas, RatingBar };
+
+// A label's text is made smaller to fit its box down to this size.
+constexpr int SmallestFittedSize = 9;
 
 // One control's layout: its class, parent (a block canvas, or "" for the
 // window), box, initial text and text style. Text size 0 is the system
@@ -254,7 +258,15 @@ void applyText(QWidget *control, const ControlSpec &spec)
     auto *label = qobject_cast<QLabel *>(control);
     if (!label)
         return;
-    label->setFont(ShellFonts::systemFont(spec.textSize > 0 ? spec.textSize : ShellFonts::DefaultSize, spec.bold));
+    int size = spec.textSize > 0 ? spec.textSize : ShellFonts::DefaultSize;
+    QFont font = ShellFonts::systemFont(size, spec.bold);
+    // A left-aligned text runs out of its box at the right and loses its end
+    // (the title its colon) where this system's font is wider than the one
+    // the form was laid out for: it is set as much smaller as it needs.
+    while (!spec.centred && size > SmallestFittedSize && QFontMetrics(font).horizontalAdvance(spec.text) > spec.width) {
+        font.setPixelSize(--size);
+    }
+    label->setFont(font);
     label->setAlignment(spec.centred ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     label->setText(spec.text);
 }

@@ -6,7 +6,9 @@
 #include "app/ControlAnchors.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
+#include "app/ShellTexts.h"
 #include "app/UiServices.h"
+#include "app/WaitMessagesWindow.h"
 #include "phrasing/CategoryQueries.h"
 #include "phrasing/QueryTexts.h"
 #include "phrasing/SentenceTextQueries.h"
@@ -143,6 +145,8 @@ public:
     {}
     ~ButtonsRestorer()
     {
+        if (!m_print || !m_cancel || !m_progress)
+            return;
         m_progress->hide();
         m_progress->repaint();
         m_cancel->show();
@@ -152,9 +156,33 @@ public:
     ButtonsRestorer &operator=(const ButtonsRestorer &) = delete;
 
 private:
-    QPushButton *m_print;
-    QPushButton *m_cancel;
-    QProgressBar *m_progress;
+    QPointer<QPushButton> m_print;
+    QPointer<QPushButton> m_cancel;
+    QPointer<QProgressBar> m_progress;
+};
+
+// "Bitte warten..." over the print window while a printout is gathered,
+// drawn before the work starts; hidden however the gathering ends.
+class WaitWhileGathering {
+public:
+    WaitWhileGathering() : m_wait(WaitMessagesWindow::instance())
+    {
+        m_wait->MessageText()->setText(ShellTexts::WaitMessage);
+        m_wait->Show();
+        // Twice, so that the window is drawn before the work starts.
+        App().DoEvents();
+        App().DoEvents();
+    }
+    ~WaitWhileGathering()
+    {
+        if (m_wait)
+            m_wait->Hide();
+    }
+    WaitWhileGathering(const WaitWhileGathering &) = delete;
+    WaitWhileGathering &operator=(const WaitWhileGathering &) = delete;
+
+private:
+    QPointer<WaitMessagesWindow> m_wait;
 };
 
 } // namespace
@@ -224,6 +252,9 @@ void PrintSentencesWindow::_CreateControls0()
     m_catListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_catListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_catListBox->header()->setSectionsMovable(false);
+    // The headings stand in the small system font, as list headings do, so
+    // that "Klasse von" fits its 15 % column whole.
+    m_catListBox->header()->setFont(ShellFonts::systemFont(ShellFonts::SmallDefaultSize));
     list->cellBackgroundPaint = [](QPainter &g, const QRect &cell, int row, int) {
         g.fillRect(cell, App().GetListColor(row % 2 == 0 ? 1 : 2));
         return false; // the list draws the selection and the text on top
@@ -360,10 +391,17 @@ void PrintSentencesWindow::PrintSelectedCats()
         showProgress(0, count);
         m_printProgressBar->show();
     }
-    SentenceDatabase closed;
-    SentenceTextQueries queries(App::instance() && App().pSentenceDB ? *App().pSentenceDB : closed);
-    pTempPrintContainer = PrintSentencesPrintout::PrintSelectedRows(
-        queries, rows, pUseDuSentences, QDate::currentDate(), [&](qsizetype i) { showProgress(positions[i], count); });
+    const QPointer<PrintSentencesWindow> self(this);
+    {
+        const WaitWhileGathering wait;
+        if (!self)
+            return;
+        SentenceDatabase closed;
+        SentenceTextQueries queries(App::instance() && App().pSentenceDB ? *App().pSentenceDB : closed);
+        pTempPrintContainer =
+            PrintSentencesPrintout::PrintSelectedRows(queries, rows, pUseDuSentences, QDate::currentDate(),
+                                                      [&](qsizetype i) { showProgress(positions[i], count); });
+    }
     // An empty list gathers nothing: an empty file goes to the spooler.
     const QString printout = count > 0 ? pTempPrintContainer : QString();
     m_printContainerField->setPlainText(printout);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 
@@ -146,6 +147,9 @@ TEST_F(FormWindowTest, InitialTextsFontsAndBars)
     };
     EXPECT_EQ(label("StaticText1")->text(), QStringLiteral("Beurteilungsbogen für:"));
     EXPECT_TRUE(label("StaticText1")->font().bold());
+    // The title shows whole, colon included, in the box the form gives it.
+    EXPECT_LE(QFontMetrics(label("StaticText1")->font()).horizontalAdvance(label("StaticText1")->text()),
+              label("StaticText1")->width());
     const QStringList headers = {"G", "--", "-", "\u2022", "+", "++"};
     for (int c = 0; c < 6; ++c) {
         QLabel *header = label(QStringLiteral("StaticText%1").arg(14 + c));

@@ -7,6 +7,9 @@
 #include "phrasing/SentenceTextQueries.h"
 #include "printing/PrintSentencesPrintout.h"
 
+#include "app/ShellFonts.h"
+#include "app/WaitMessagesWindow.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -15,6 +18,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -150,7 +154,14 @@ TEST_F(PrintSentencesWindowTest, ReturnPrintsTheSelectedRowsInListOrder)
     clickRow(0, Qt::ControlModifier);
     clickRow(2, Qt::ControlModifier);
     QList<int> progress;
-    QObject::connect(window->PrintProgressBar(), &QProgressBar::valueChanged, [&](int value) { progress << value; });
+    // The rows are gathered behind the wait window.
+    WaitMessagesWindow *wait = WaitMessagesWindow::instance();
+    QList<bool> waitShown;
+    QObject::connect(window->PrintProgressBar(), &QProgressBar::valueChanged, [&](int value) {
+        progress << value;
+        if (value > 0)
+            waitShown << wait->isVisible();
+    });
 
     for (bool du : {false, true}) {
         SCOPED_TRACE(du ? "Du form" : "normal form");
@@ -162,6 +173,10 @@ TEST_F(PrintSentencesWindowTest, ReturnPrintsTheSelectedRowsInListOrder)
         EXPECT_EQ(lpr.printed(), printoutOf({0, 2, 4}, du));
         EXPECT_EQ(window->PrintContainerField()->toPlainText(), lpr.printed());
         EXPECT_EQ(progress, (QList<int>{1, 3, 5, 0}));
+        EXPECT_EQ(waitShown, (QList<bool>{true, true, true}));
+        EXPECT_EQ(wait->MessageText()->text(), u"Bitte warten...");
+        EXPECT_FALSE(wait->isVisible());
+        waitShown.clear();
         EXPECT_TRUE(ui.okDialogs.isEmpty());
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->PrintButton()->isVisible());
@@ -230,6 +245,43 @@ TEST_F(PrintSentencesWindowTest, TheWindowPaintsWhileTheSpoolerRuns)
     EXPECT_GT(paints.count, 0);
     EXPECT_TRUE(ui.okDialogs.isEmpty());
     EXPECT_TRUE(window->PrintButton()->isVisible());
+}
+
+// The rows' stripes go on below the last entry to the foot of the list,
+// also in an empty list; the headings and the book link are set in the
+// small system font, so "Klasse von" fits its column whole.
+TEST_F(PrintSentencesWindowTest, StripesBelowTheRowsAndSmallFonts)
+{
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty list" : "six rows");
+        if (empty) {
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            app->pSentenceDB.reset();
+        }
+        open();
+        ASSERT_EQ(list->topLevelItemCount(), empty ? 0 : 6);
+        const int top = empty ? 0 : list->visualItemRect(list->topLevelItem(5)).bottom() + 1;
+        const QImage shot = list->viewport()->grab().toImage();
+        // From the end of the rows down: stripes alternating by row parity.
+        QList<QColor> stripes;
+        for (int y = top; y < shot.height(); ++y)
+            if (stripes.isEmpty() || stripes.last() != shot.pixelColor(2, y))
+                stripes << shot.pixelColor(2, y);
+        ASSERT_GE(stripes.size(), 3);
+        const int first = empty ? 0 : 6;
+        for (int i = 0; i < stripes.size(); ++i)
+            EXPECT_EQ(stripes[i], app->GetListColor((first + i) % 2 == 0 ? 1 : 2)) << "row " << first + i;
+    }
+
+    QHeaderView *header = list->header();
+    QStyleOptionHeader heading;
+    heading.initFrom(header);
+    heading.text = list->headerItem()->text(0);
+    heading.fontMetrics = QFontMetrics(header->font());
+    EXPECT_LE(header->style()->sizeFromContents(QStyle::CT_HeaderSection, &heading, QSize(), header).width(),
+              header->sectionSize(0));
+    EXPECT_EQ(window->BevelButton1()->font().pixelSize(), ShellFonts::SmallDefaultSize);
 }
 
 // Without criteria the list is empty, "Alles" selects nothing, and a print
