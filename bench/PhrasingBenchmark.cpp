@@ -459,12 +459,13 @@ int main(int argc, char **argv)
     const double orienting = reporter.median("BM_OrientingList_Class5");
     const double printout = reporter.median("BM_SentenceListPrintout_SampleDatabase");
     const double wholeCheck = reporter.median("BM_WholeFileCheck");
-    std::printf("\nMedians:\n");
+    // The browse lines stand alone in their fixed form, so that runs can be compared line by line.
+    std::printf("\nBrowse medians (targets: under 16 ms at 20000 rows, under 200 ms at 100000, "
+                "browse/bare under 1.5):\n");
     for (const int rows : BrowseRows)
         if (browse(rows) >= 0 && bare(rows) >= 0)
-            std::printf("  rows %d: browse %.3f ms, bare %.3f ms   (ratio %.3f; target: under 16 ms at 20000, "
-                        "under 200 ms at 100000, ratio under 1.5)\n",
-                        rows, browse(rows), bare(rows), bare(rows) > 0 ? browse(rows) / bare(rows) : 0.0);
+            std::printf("rows %d: browse %.3f ms, bare %.3f ms\n", rows, browse(rows), bare(rows));
+    std::printf("\nMedians:\n");
     if (compose >= 0)
         std::printf("  composing a three-line block:         %8.3f us   (target: under 20 us)\n", compose);
     if (orienting >= 0)
