@@ -160,16 +160,7 @@ TEST_F(PrefsDialogTest, ADatabaseThatDoesNotOpenIsRefusedAndTheWorkingOneStays)
         EXPECT_EQ(ui.okDialogs[0].header, PhrasingTexts::NotADatabaseHeader);
         EXPECT_TRUE(ui.okDialogs[0].text.contains(QDir::toNativeSeparators(QFileInfo(c.file).absoluteFilePath())))
             << ui.okDialogs[0].text.toStdString();
-        EXPECT_TRUE(ui.msgBoxes.isEmpty()) << "no word of a database in use";
-        EXPECT_EQ(PrefsDialog::existing(), nullptr);
-        EXPECT_EQ(app->pSentenceDB, working);
-        EXPECT_TRUE(app->pSentenceDB->isConnected());
-        EXPECT_EQ(app->pPrefs->GetSentencesDBName(), databasePath);
-        EXPECT_EQ(storedValue(QStringLiteral("SentencesDBName")), databasePath);
-        // The working database still answers.
-        window->ClassesPopupMenu()->setCurrentIndex(5);
-        window->ClassesPopupMenu()->setCurrentIndex(6);
-        EXPECT_EQ(rows(window->SentenceListBox()), sentences);
+        expectWorkingDatabaseKept(working, sentences);
     }
     EXPECT_FALSE(storedFile.isEmpty());
 }
@@ -212,15 +203,7 @@ TEST_F(PrefsDialogTest, ADamagedCopyOfTheSampleNeverReplacesTheWorkingOne)
         EXPECT_EQ(ui.okDialogs[0].header, u"Datenbank beschädigt!");
         EXPECT_EQ(ui.okDialogs[0].text,
                   PhrasingTexts::DamagedDatabaseRefusedText + u'\n' + QDir::toNativeSeparators(damaged));
-        EXPECT_TRUE(ui.msgBoxes.isEmpty()) << "no word of a database in use";
-        EXPECT_EQ(PrefsDialog::existing(), nullptr);
-        EXPECT_EQ(app->pSentenceDB, working);
-        EXPECT_TRUE(app->pSentenceDB->isConnected());
-        EXPECT_EQ(app->pPrefs->GetSentencesDBName(), databasePath);
-        EXPECT_EQ(storedValue(QStringLiteral("SentencesDBName")), databasePath);
-        window->ClassesPopupMenu()->setCurrentIndex(5);
-        window->ClassesPopupMenu()->setCurrentIndex(6);
-        EXPECT_EQ(rows(window->SentenceListBox()), sentences);
+        expectWorkingDatabaseKept(working, sentences);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/PreferencesStore.h"
 #include "phrasing/PhrasingFixtures.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 
@@ -61,4 +62,18 @@ QString PrefsDialogTest::junkDatabase() const
     EXPECT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("SQLite format 3\0 das ist kaputt", 31);
     return junk.fileName();
+}
+
+void PrefsDialogTest::expectWorkingDatabaseKept(const std::shared_ptr<SentenceDatabase> &working,
+                                                const QStringList &sentences)
+{
+    EXPECT_TRUE(ui.msgBoxes.isEmpty()) << "no word of a database in use";
+    EXPECT_EQ(PrefsDialog::existing(), nullptr);
+    EXPECT_EQ(app->pSentenceDB, working);
+    EXPECT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_EQ(app->pPrefs->GetSentencesDBName(), databasePath);
+    EXPECT_EQ(storedValue(QStringLiteral("SentencesDBName")), databasePath);
+    window->ClassesPopupMenu()->setCurrentIndex(5);
+    window->ClassesPopupMenu()->setCurrentIndex(6);
+    EXPECT_EQ(rows(window->SentenceListBox()), sentences);
 }

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 // The program started on the German fixture database with the sentence
 // window open, and the preferences dialog reached as the menu reaches it.
@@ -23,4 +26,8 @@ protected:
     QString sampleDatabase(const char *fileName) const;
     // A file named like a database that is none.
     QString junkDatabase() const;
+    // A refused choice left everything as it was: no dialog open, the
+    // working database in use and in the preferences, and still answering
+    // with the sentences it showed before.
+    void expectWorkingDatabaseKept(const std::shared_ptr<SentenceDatabase> &working, const QStringList &sentences);
 };
