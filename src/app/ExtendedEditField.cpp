@@ -1,6 +1,7 @@
 #include "app/ExtendedEditField.h"
 
 #include "app/Menu.h"
+#include "app/WholeCharacters.h"
 
 #include <QAction>
 #include <QValidator>
@@ -18,22 +19,10 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        QString whole;
-        int wholePos = pos;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const QChar c = input[i];
-            if (c.isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate()) {
-                whole += c;
-                whole += input[++i];
-            } else if (!c.isSurrogate()) {
-                whole += c;
-            } else if (i < pos) {
-                --wholePos;
-            }
-        }
+        const QString whole = wholeCharacters(input);
         if (whole.size() != input.size()) {
+            pos = int(wholeCharacters(input.left(pos)).size());
             input = whole;
-            pos = wholePos;
         }
         return Acceptable;
     }

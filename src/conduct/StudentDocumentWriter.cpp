@@ -1,6 +1,7 @@
 #include "conduct/StudentDocumentWriter.h"
 
 #include "app/AtomicFileWriter.h"
+#include "app/WholeCharacters.h"
 #include "conduct/Schueler.h"
 #include "conduct/StudentDocumentFormat.h"
 
@@ -24,18 +25,7 @@ bool isXmlCharacter(char16_t c)
 // would not read; a name pasted from elsewhere may well carry one.
 QString xmlText(const QString &text)
 {
-    QString kept;
-    kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            kept += c;
-            kept += text[++i];
-        } else if (!c.isSurrogate() && isXmlCharacter(c.unicode())) {
-            kept += c;
-        }
-    }
-    return kept;
+    return wholeCharacters(text, isXmlCharacter);
 }
 
 } // namespace
