@@ -33,8 +33,8 @@ inline const QString TargetApplicationLabel = QStringLiteral("in Anwendung:");
 
 // The question before a window with unsaved changes closes.
 inline const QString SaveQuestion = QStringLiteral("Änderungen sichern?");
-inline const QString SaveQuestionExplanation = QStringLiteral(
-    "Das Dokument enthält ungesicherte Änderungen! Sollen Sie diese vor dem Schließen gesichert werden?");
+inline const QString SaveQuestionExplanation =
+    QStringLiteral("Das Dokument enthält ungesicherte Änderungen! Sollen diese vor dem Schließen gesichert werden?");
 inline const QString SaveButton = QStringLiteral("Sichern");
 inline const QString DontSaveButton = QStringLiteral("Nicht sichern");
 inline const QString CancelButton = QStringLiteral("Abbrechen");

@@ -16,7 +16,7 @@ inline const QString Done = QStringLiteral("Weiter");
 inline const QString Question = QStringLiteral("Voreinstellungen für welches Land?");
 inline const QString Note =
     QStringLiteral("Betrifft die in den Formulierungen verwendete Sprache und die Notenstufen.\n"
-                   "Sie können diese Einstellungen jederzeit iüber den Menüpunkt \"Voreinstellungen\" ändern.");
+                   "Sie können diese Einstellungen jederzeit über den Menüpunkt \"Voreinstellungen\" ändern.");
 inline const QString Germany = QStringLiteral(" Deutschland");
 inline const QString Switzerland = QStringLiteral(" Schweiz");
 // The database file of each country, by segment index.

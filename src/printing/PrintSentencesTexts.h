@@ -14,7 +14,7 @@ inline const QString &EndOfLine = Platform::EndOfLine;
 
 // The window.
 inline const QString Title = QStringLiteral("Satzlistendruck");
-inline const QString Instruction = QStringLiteral("Wählen Sie in der Liste die gewünschten Satzbereiche  aus und "
+inline const QString Instruction = QStringLiteral("Wählen Sie in der Liste die gewünschten Satzbereiche aus und "
                                                   "klicken Sie dann auf die Schaltfläche \"Drucken\".");
 inline const QStringList ListHeadings = {QStringLiteral("Klasse von"), QStringLiteral("bis"),
                                          QStringLiteral("Kategorie"), QStringLiteral("Bereich")};

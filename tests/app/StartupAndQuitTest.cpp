@@ -152,7 +152,7 @@ TEST_P(QuitWithUnsavedChanges, TheConductGradeWindowDecidesWhetherTheQuitGoesOn)
     ASSERT_EQ(ui.messageDialogs.size(), 1);
     EXPECT_EQ(ui.messageDialogs[0].message, u"Änderungen sichern?");
     EXPECT_EQ(ui.messageDialogs[0].explanation,
-              u"Das Dokument enthält ungesicherte Änderungen! Sollen Sie diese vor dem Schließen gesichert werden?");
+              u"Das Dokument enthält ungesicherte Änderungen! Sollen diese vor dem Schließen gesichert werden?");
     EXPECT_EQ(ui.messageDialogs[0].actionCaption, u"Sichern");
     EXPECT_EQ(ui.messageDialogs[0].alternateCaption, u"Nicht sichern");
     EXPECT_EQ(ui.messageDialogs[0].cancelCaption, u"Abbrechen");
