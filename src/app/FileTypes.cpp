@@ -23,12 +23,22 @@ std::vector<FileType> &registry()
     return types;
 }
 
-FileType makeType(const char *name, const char *extension, const char *macType, const char *macCreator, bool imported,
-                  const char *utiLastPart)
+// The teacher's words for the kinds of file, as the program's menus and
+// messages use them.
+const char *const DatabaseKind = "Doveduduzodezedozuv-Datenbank";
+const char *const StudentKind = "Kopfnoten-Schüler";
+const char *const OldStudentKind = "Ältere Kopfnoten-Schüler";
+const char *const TextKind = "Textdokument";
+const char *const ProgramKind = "Programm";
+const char *const EveryFileFilter = "Alle Dateien (*)";
+
+FileType makeType(const char *name, const char *extension, const char *description, const char *macType,
+                  const char *macCreator, bool imported, const char *utiLastPart)
 {
     FileType type;
     type.Name = QString::fromLatin1(name);
     type.Extensions = QString::fromLatin1(extension);
+    type.Description = QString::fromUtf8(description);
     type.MacType = QString::fromLatin1(macType);
     type.MacCreator = QString::fromLatin1(macCreator);
     type.Imported = imported;
@@ -43,6 +53,17 @@ const FileType &typeAt(Index index)
     return registry()[index];
 }
 
+const FileType *typeNamed(const QString &typeName)
+{
+    if (typeName.isEmpty())
+        return nullptr;
+    for (const FileType &type : pAllFileTypes()) {
+        if (type.Name == typeName)
+            return &type;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void _Initialize()
@@ -53,14 +74,14 @@ void _Initialize()
     // Filled completely here and never appended to again, so references
     // handed out by the accessors stay valid for the whole run.
     types.reserve(kTypeCount);
-    types.push_back(makeType("Vintrel/newdatabase", ".rbd", "VDBf", "????", true, "vintrel-newdatabase"));
-    types.push_back(makeType("Vintrel/database", ".rbd", "VDBf", "VNTL", true, "vintrel-database"));
-    types.push_back(makeType("Zotra/SentenceDB", ".rbd", "????", "KVcp", false, "sentencedatabase"));
-    types.push_back(makeType("application/binary", "", "", "", true, ""));
-    types.push_back(makeType("Zotra/schueler1", ".kvk", "TEXT", "KVcp", true, "kopfnoten-old"));
-    types.push_back(makeType("application/text", ".txt", "TEXT", "????", true, ""));
-    types.push_back(makeType("Zotra/schueler2", ".kvkopfnoten", "TEXT", "KVcp", false, "kopfnoten"));
-    types.push_back(makeType("text", "", "TEXT", "R*ch", true, ""));
+    types.push_back(makeType("Vintrel/newdatabase", ".rbd", DatabaseKind, "VDBf", "????", true, "vintrel-newdatabase"));
+    types.push_back(makeType("Vintrel/database", ".rbd", DatabaseKind, "VDBf", "VNTL", true, "vintrel-database"));
+    types.push_back(makeType("Zotra/SentenceDB", ".rbd", DatabaseKind, "????", "KVcp", false, "sentencedatabase"));
+    types.push_back(makeType("application/binary", "", ProgramKind, "", "", true, ""));
+    types.push_back(makeType("Zotra/schueler1", ".kvk", OldStudentKind, "TEXT", "KVcp", true, "kopfnoten-old"));
+    types.push_back(makeType("application/text", ".txt", TextKind, "TEXT", "????", true, ""));
+    types.push_back(makeType("Zotra/schueler2", ".kvkopfnoten", StudentKind, "TEXT", "KVcp", false, "kopfnoten"));
+    types.push_back(makeType("text", "", TextKind, "TEXT", "R*ch", true, ""));
 }
 
 const std::vector<FileType> &pAllFileTypes()
@@ -118,19 +139,16 @@ QString typeNameForFile(const QString &path)
 
 QString extensionFor(const QString &typeName)
 {
-    if (typeName.isEmpty())
-        return QString();
-    for (const FileType &type : pAllFileTypes()) {
-        if (type.Name == typeName)
-            return type.Extensions;
-    }
-    return QString();
+    const FileType *type = typeNamed(typeName);
+    return type ? type->Extensions : QString();
 }
 
 QString nameFilterFor(const QString &typeName)
 {
-    const QString extension = extensionFor(typeName);
-    return extension.isEmpty() ? QStringLiteral("*") : typeName + QStringLiteral(" (*") + extension + u')';
+    const FileType *type = typeNamed(typeName);
+    if (!type)
+        return QString::fromUtf8(EveryFileFilter);
+    return type->Description + QStringLiteral(" (*") + type->Extensions + u')';
 }
 
 } // namespace FileTypes

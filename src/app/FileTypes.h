@@ -6,10 +6,13 @@
 
 // A file type of the program. Linux has no type registry, so the Mac codes,
 // the Imported flag and the identifier are kept as plain data; the program
-// itself uses only Name and Extensions.
+// itself uses only Name, Extensions and Description.
 struct FileType {
     QString Name;       // by this the program filters dialogs and tells documents apart
     QString Extensions; // one extension with its dot (".rbd"), or empty
+    // What the teacher calls such a file; the file dialogs offer the type
+    // under it, since the name is a code nobody reads.
+    QString Description;
     QString MacType;
     QString MacCreator;
     QString MIMEType;
@@ -49,9 +52,10 @@ QString typeNameForFile(const QString &path);
 // unknown name or a type without extension.
 QString extensionFor(const QString &typeName);
 
-// A QFileDialog name filter for the type of that name ("Zotra/SentenceDB
-// (*.rbd)"); "*" (every file) for an empty name, an unknown name or a type
-// without extension.
+// A QFileDialog name filter for the type of that name: its description and
+// its pattern ("Kopfnoten-Schüler (*.kvkopfnoten)"); a type without
+// extension offers every file under its description ("Programm (*)"), an
+// empty or unknown name every file as such ("Alle Dateien (*)").
 QString nameFilterFor(const QString &typeName);
 
 } // namespace FileTypes

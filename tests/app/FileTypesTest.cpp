@@ -53,17 +53,18 @@ TEST(FileTypes, FilesAreTypedByTheFirstTypeWithTheirExtension)
 
 TEST(FileTypes, DialogFiltersOfferTheFilesOfTheType)
 {
+    // The teacher reads what kind of file is offered, never the type's code.
     // The extension is also the one a save dialog adds to a name typed without it.
     struct Case {
         const char *typeName, *filter, *extension;
     };
     const Case cases[] = {
-        {"Zotra/SentenceDB", "Zotra/SentenceDB (*.rbd)", ".rbd"},
-        {"Zotra/schueler2", "Zotra/schueler2 (*.kvkopfnoten)", ".kvkopfnoten"},
-        {"application/text", "application/text (*.txt)", ".txt"},
-        {"application/binary", "*", ""},
-        {"", "*", ""},
-        {"zotra/schueler2", "*", ""}, // type names are compared exactly
+        {"Zotra/SentenceDB", "Doveduduzodezedozuv-Datenbank (*.rbd)", ".rbd"},
+        {"Zotra/schueler2", "Kopfnoten-Schüler (*.kvkopfnoten)", ".kvkopfnoten"},
+        {"application/text", "Textdokument (*.txt)", ".txt"},
+        {"application/binary", "Programm (*)", ""},
+        {"", "Alle Dateien (*)", ""},
+        {"zotra/schueler2", "Alle Dateien (*)", ""}, // type names are compared exactly
     };
     for (const Case &c : cases) {
         EXPECT_EQ(FileTypes::nameFilterFor(QString::fromUtf8(c.typeName)), QString::fromUtf8(c.filter)) << c.typeName;
