@@ -16,6 +16,20 @@
 #include <QTimer>
 #include <QTranslator>
 
+void Program::speakGerman(QCoreApplication &application)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    // Qt's own dialogs (the file dialogs) speak German like the rest of the
+    // program, where Qt's translations are installed.
+    auto *qtTexts = new QTranslator(&application);
+    if (qtTexts->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+}
+
 int Program::run(int &argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -24,12 +38,7 @@ int Program::run(int &argc, char **argv)
     // The program decides itself when it ends (App.DoQuit), also when its
     // last visible window goes away.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Qt's own dialogs (the file dialogs) speak German like the rest of the
-    // program, where Qt's translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    speakGerman(application);
 
     FileTypes::_Initialize();
     QtUiServices ui;

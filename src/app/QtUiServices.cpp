@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QUrl>
@@ -27,34 +30,64 @@ QWidget *frontWindow()
     return front && front->isVisible() ? front : nullptr;
 }
 
+// Qt's file model writes dates and sizes in the desktop's locale ("4 May 2026"
+// on a desktop set to English or to none), not in the program's: the dialog
+// shows them in the program's German instead.
+class ProgramLocaleFiles : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        // The columns of QFileSystemModel: name, size, type, date modified.
+        if (index.column() == 1 && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == 3)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 QString chooseFile(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(frontWindow(), request.title, request.initialFolder, FileTypes::nameFilterFor(request.typeName));
+    const std::unique_ptr<QFileDialog> dialog = QtUiServices::newFileDialog(request, mode);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::unique_ptr<QFileDialog> QtUiServices::newFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+{
+    auto dialog = std::make_unique<QFileDialog>(frontWindow(), request.title, request.initialFolder,
+                                                FileTypes::nameFilterFor(request.typeName));
     // Qt's own dialog: it takes the prompt, and it looks the same on every
     // desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new ProgramLocaleFiles(dialog.get()));
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // A name typed without extension gets the type's, so that the file is
     // found again by the dialogs that offer only that type.
     const QString extension = FileTypes::extensionFor(request.typeName);
     if (mode == QFileDialog::AcceptSave && !extension.isEmpty())
-        dialog.setDefaultSuffix(extension.mid(1));
+        dialog->setDefaultSuffix(extension.mid(1));
     if (!request.suggestedName.isEmpty())
-        dialog.selectFile(request.suggestedName);
+        dialog->selectFile(request.suggestedName);
     if (!request.prompt.isEmpty()) {
-        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
-            auto *prompt = new QLabel(request.prompt, &dialog);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout())) {
+            auto *prompt = new QLabel(request.prompt, dialog.get());
             prompt->setWordWrap(true);
             grid->addWidget(prompt, grid->rowCount(), 0, 1, grid->columnCount());
         }
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return dialog;
 }
-
-} // namespace
 
 void QtUiServices::msgBox(const QString &text)
 {

@@ -2,9 +2,17 @@
 
 #include "app/UiServices.h"
 
+#include <QFileDialog>
+
+#include <memory>
+
 // The UI services of the running program: real dialogs, shown modally.
 class QtUiServices : public UiServices {
 public:
+    // The open or save dialog for the request, set up as chooseOpenFile and
+    // chooseSaveFile show it, but not shown.
+    static std::unique_ptr<QFileDialog> newFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode);
+
     void msgBox(const QString &text) override;
     void showOKDialog(const QString &header, const QString &text, const QString &caption) override;
     void showOKSheetDialog(const QString &header, const QString &text, const QString &caption) override;
