@@ -11,7 +11,7 @@
 
 #include <QHideEvent>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,8 +73,7 @@ AboutDialog::AboutDialog()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ShellTexts::AboutTitle);
 
-    // Like every window of the program, the box shows the program's menu bar,
-    // above its content, which keeps the size it was drawn for.
+    // A dialog shows no menu bar: the picture fills the whole box.
     m_content = new BackdropCanvas(this);
     m_content->setObjectName(QStringLiteral("Content"));
     m_content->setFixedSize(484, 238);
@@ -82,9 +81,12 @@ AboutDialog::AboutDialog()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setMenuBar(Menu().NewMenuBar(this));
     layout->addWidget(m_content);
     layout->activate();
+    // The program's commands still answer their keys while the box is in
+    // front ("Schließen" closes it), also when no other window is shown.
+    for (QMenu *menu : Menu().menus())
+        addActions(menu->actions());
 
     m_canvas1 = new BackdropCanvas(m_content);
     m_canvas1->setObjectName(QStringLiteral("Canvas1"));

@@ -192,15 +192,8 @@ TEST_F(CommandTest, EveryMainWindowShowsTheSameMenusAndOtherWindowsNone)
     QCoreApplication::processEvents();
     EXPECT_EQ(conduct->centralWidget()->size(), QSize(605, 379));
 
-    // The about box shows the same menus too, above its content.
-    AboutDialog *about = AboutDialog::instance();
-    QMenuBar *aboutBar = about->findChild<QMenuBar *>();
-    ASSERT_TRUE(aboutBar);
-    EXPECT_EQ(aboutBar->actions(), conductBar->actions());
-    about->show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(about->OKButton()->mapTo(about, QPoint(0, 0)).y(), aboutBar->height() + 175);
-    EXPECT_EQ(about->height(), aboutBar->height() + 238);
+    // The about box is a dialog: no bar over its picture.
+    EXPECT_FALSE(AboutDialog::instance()->findChild<QMenuBar *>());
 }
 
 TEST_F(CommandTest, EnablingFollowsTheWindowInFrontWheneverAMenuOpens)

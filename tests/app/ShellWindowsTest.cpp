@@ -25,7 +25,7 @@ TEST_F(ShellTest, AboutBoxIsBuiltHiddenAndShowsTheVersionAndBuild)
     EXPECT_FALSE(about->isVisible());
     EXPECT_EQ(app->WindowCount(), 1) << "the hidden about box counts as a window";
     EXPECT_EQ(about->windowTitle(), u"Über dieses Programm...");
-    EXPECT_EQ(about->OKButton()->parentWidget()->size(), QSize(484, 238)) << "the box below the menu bar";
+    EXPECT_EQ(about->OKButton()->parentWidget()->size(), QSize(484, 238)) << "the size of its picture";
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     EXPECT_EQ(about->VersionInfoText()->text(), u"11.5.5 Build 70");
     EXPECT_EQ(about->OKButton()->height(), 34);
