@@ -684,4 +684,41 @@ TEST_F(HeadRatingDocumentTest, ADiskFullDuringASaveKeepsTheLastSaveAndSaysSo)
     EXPECT_EQ(back->NameEditField()->text(), u"Berg");
 }
 
+// A name pasted with line breaks (copied out of a class list) is one line in
+// the field, in the student and in the document: each break a blank, CR LF
+// one blank.
+TEST_F(HeadRatingDocumentTest, ALineBreakPastedIntoANameBecomesABlank)
+{
+    startOnSample();
+    struct Case {
+        const char *pasted;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"Anna\rMaria", "Anna Maria"},
+        {"Anna\nMaria", "Anna Maria"},
+        {"Anna\r\nMaria", "Anna Maria"},
+        {"\nAnna\n\rMaria\r\n\r\n", " Anna  Maria  "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        const QString file = path(QStringLiteral("Zo\u00eb.kvkopfnoten"));
+        HeadRatingWindow *window = savedStudent(file);
+        const QString kept = QString::fromLatin1(c.kept);
+        paste(window->PrenameEditField(), QString::fromLatin1(c.pasted));
+        paste(window->NameEditField(), QString::fromLatin1(c.pasted) + QStringLiteral("-Berg"));
+        EXPECT_EQ(window->PrenameEditField()->text(), kept);
+        EXPECT_EQ(window->NameEditField()->text(), kept + QStringLiteral("-Berg"));
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(ui.msgBoxes.isEmpty());
+
+        HeadRatingWindow *back = opened(file);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->PrenameEditField()->text(), kept);
+        EXPECT_EQ(back->NameEditField()->text(), kept + QStringLiteral("-Berg"));
+        EXPECT_EQ(back->s->getVorname(), kept);
+        EXPECT_EQ(back->s->getName(), kept + QStringLiteral("-Berg"));
+    }
+}
+
 } // namespace
