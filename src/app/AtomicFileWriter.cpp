@@ -1,19 +1,132 @@
 #include "app/AtomicFileWriter.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// QSaveFile puts its copy beside the file under the file's name, a dot and
-// six random letters, and renames it over the file at the end. A write
-// killed between the two leaves that copy behind for good.
-QRegularExpression staleCopyPattern(const QString &fileName)
+// Links deeper than this are taken for a loop.
+constexpr int kMaximumLinkDepth = 40;
+
+// The copy's name: hidden, with a marker no teacher's file carries, and
+// random letters so that two saves into one folder never meet. It does not
+// hold the file's name, which may already be as long as a name can be.
+QByteArray copyName()
 {
-    return QRegularExpression(QStringLiteral("\\A%1\\.[A-Za-z]{6}\\z").arg(QRegularExpression::escape(fileName)));
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = ".kelvaro-sichern-";
+    for (int i = 0; i < 10; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return name;
 }
+
+// The file a save replaces: a link is followed to the file it names, so the
+// link stays and its target gets the new content. Empty for a loop.
+QString finalTarget(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink(); ++depth) {
+        if (depth == kMaximumLinkDepth)
+            return {};
+        info.setFile(info.symLinkTarget());
+    }
+    return info.absoluteFilePath();
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// Writes every byte or reports that it could not: a write may take only
+// part, and a full disk or a file-size limit shows only in its answer.
+bool writeAll(int fd, QByteArrayView content)
+{
+    const char *data = content.data();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// A rename reaches the disk with its folder; until then a power cut may
+// bring back the old name's old file, or none.
+bool syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Some file systems cannot sync a folder at all; there is nothing more to do.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+// The copy beside the target, removed again unless it took the target's place.
+class CopyBeside {
+public:
+    explicit CopyBeside(const QByteArray &folder)
+    {
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_path = folder + '/' + copyName();
+            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
+    }
+    ~CopyBeside()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_placed && m_fd != kNeverMade)
+            ::unlink(m_path.constData());
+    }
+    CopyBeside(const CopyBeside &) = delete;
+    CopyBeside &operator=(const CopyBeside &) = delete;
+
+    bool made() const { return m_fd >= 0; }
+
+    // Writes the content, gives the copy the mode the file is to have and
+    // makes sure all of it is on the disk.
+    bool fill(QByteArrayView content, mode_t mode)
+    {
+        if (!writeAll(m_fd, content) || ::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0)
+            return false;
+        const int fd = m_fd;
+        m_fd = kClosed;
+        return ::close(fd) == 0;
+    }
+
+    bool replace(const QByteArray &target)
+    {
+        m_placed = ::rename(m_path.constData(), target.constData()) == 0;
+        return m_placed;
+    }
+
+private:
+    static constexpr int kNeverMade = -1;
+    static constexpr int kClosed = -2;
+
+    QByteArray m_path;
+    int m_fd = kNeverMade;
+    bool m_placed = false;
+};
 
 } // namespace
 
@@ -21,27 +134,26 @@ bool AtomicFileWriter::write(const QString &path, QByteArrayView content)
 {
     if (path.isEmpty())
         return false;
-    removeStaleCopies(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString target = finalTarget(path);
+    if (target.isEmpty())
         return false;
-    if (file.write(content.data(), content.size()) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
 
-void AtomicFileWriter::removeStaleCopies(const QString &path)
-{
-    const QFileInfo target(path);
-    const QRegularExpression pattern = staleCopyPattern(target.fileName());
-    // Only plain files: a link, a folder or a pipe of such a name is not a
-    // copy. The name is matched exactly, not as a wildcard, since a file name
-    // may hold "[" or "*".
-    const QStringList names = target.dir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString &name : names) {
-        if (pattern.match(name).hasMatch())
-            QFile::remove(target.dir().filePath(name));
+    // A file in the way stays as it is when it is no plain file (a folder, a
+    // pipe) or is kept read-only; a new file gets the usual mode.
+    mode_t mode = 0666 & ~currentUmask();
+    struct stat existing {};
+    if (::stat(targetName.constData(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode) || ::access(targetName.constData(), W_OK) != 0)
+            return false;
+        mode = existing.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return false;
     }
+
+    CopyBeside copy(folder);
+    if (!copy.made() || !copy.fill(content, mode) || !copy.replace(targetName))
+        return false;
+    return syncFolder(folder);
 }

@@ -4,17 +4,14 @@
 #include <QString>
 
 // Writes the files the user keeps (preferences, student documents) in one
-// piece: the file is replaced only once the whole new content is on disk, so
-// a crash, a kill or a full disk leaves the previous file as it was.
+// piece: the new content goes into a copy beside the file, and only once
+// every byte of it is known to be on the disk does the copy take the file's
+// place. A crash, a kill or a full disk leaves the previous file as it was.
 class AtomicFileWriter {
 public:
-    // Replaces `path` by `content`. False when it could not be written; the
-    // file then holds what it held before. Each write first removes what
-    // earlier writes of the same file left behind when they were killed
-    // between writing their copy and putting it in place.
+    // Replaces `path` by `content`. A link is written through to the file it
+    // names; the file keeps its permissions. False when it could not be
+    // written; the file then holds what it held before, and nothing else in
+    // its folder has changed.
     static bool write(const QString &path, QByteArrayView content);
-
-    // Removes the leftover copies of `path`: files beside it named like the
-    // copies a write makes, the file name followed by a dot and six letters.
-    static void removeStaleCopies(const QString &path);
 };

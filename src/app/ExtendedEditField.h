@@ -7,6 +7,8 @@ class QAction;
 // The program's one-line text field: a text field that also answers the menu
 // command "Alles auswählen" (the menu item EditSelectAll) while it has the
 // keyboard focus. Each field binds itself to that item when it is created.
+// Its text is always one line: a line break pasted or set into it becomes a
+// blank.
 class ExtendedEditField : public QLineEdit {
     Q_OBJECT
 public:

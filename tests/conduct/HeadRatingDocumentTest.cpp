@@ -6,6 +6,8 @@
 #include "app/Menu.h"
 #include "conduct/Schueler.h"
 #include "sentence_window/SentenceWindow.h"
+#include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -609,28 +611,114 @@ TEST_F(HeadRatingDocumentTest, DigitsOutsideTheBasicPlaneTakeOnePlaceEach)
     EXPECT_EQ(window->s->getKopfnotenString().left(6), u"001200");
 }
 
-// Copies that saves killed half-way left beside the document go with the next
-// save; other files of similar names stay.
-TEST_F(HeadRatingDocumentTest, ASaveRemovesTheCopiesKilledSavesLeftBesideTheDocument)
+// Files of the teacher's beside the document, whatever their names, are there
+// after each save byte for byte; a save adds nothing but the document.
+TEST_F(HeadRatingDocumentTest, ASaveLeavesEveryOtherFileBesideTheDocumentAsItWas)
 {
     startOnSample();
-    const QString file = path(QStringLiteral("Zo\u00eb.kvkopfnoten"));
-    const QStringList stale = {"Zo\u00eb.kvkopfnoten.AbCdEf", "Zo\u00eb.kvkopfnoten.qwertz"};
-    const QStringList others = {"Zo\u00eb.kvkopfnoten.Ab1dEf", "Zo\u00eb.kvkopfnoten.AbCdEfg",
-                                "Anna.kvkopfnoten.AbCdEf", "Zo\u00eb.kvk.AbCdEf", "Zo\u00eb.kvkopfnotenXAbCdEf"};
-    for (const QString &name : stale + others)
-        put(path(name), "<KelvaroKopfnoten><Vorname>Alt</Vorname></KelvaroKopfnoten>");
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Zo\u00eb.kvkopfnoten.Ordner")));
-    ASSERT_TRUE(QFile::link(path(QStringLiteral("Anna.kvkopfnoten.AbCdEf")),
-                            path(QStringLiteral("Zo\u00eb.kvkopfnoten.Verlin"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Klasse 7a")));
+    const QString klasse = path(QStringLiteral("Klasse 7a"));
+    const QString file = klasse + QStringLiteral("/Zo\u00eb.kvkopfnoten");
+    const QStringList names = {"Zo\u00eb.kvkopfnoten.backup", "Zo\u00eb.kvkopfnoten.kopien",
+                               "Zo\u00eb.kvkopfnoten.AbCdEf", "Zo\u00eb.kvkopfnoten.qwertz",
+                               ".Zo\u00eb.kvkopfnoten.swp",   "Zo\u00eb.kvkopfnoten~",
+                               "Anna.kvkopfnoten.AbCdEf",     "Zo\u00eb.kvk.AbCdEf"};
+    for (const QString &name : names)
+        put(klasse + u'/' + name, "<KelvaroKopfnoten><Vorname>" + name.toUtf8() + "</Vorname></KelvaroKopfnoten>");
+    ASSERT_TRUE(QDir(klasse).mkdir(QStringLiteral("Zo\u00eb.kvkopfnoten.Ordner")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Anna.kvkopfnoten.AbCdEf"),
+                            klasse + QStringLiteral("/Zo\u00eb.kvkopfnoten.Verlin")));
+    const QStringList others = folderSnapshot(klasse);
 
-    savedStudent(file);
+    HeadRatingWindow *window = savedStudent(file);
+    window->NameEditField()->setText(QStringLiteral("Berg"));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
 
-    for (const QString &name : stale)
-        EXPECT_FALSE(QFileInfo::exists(path(name))) << name.toStdString();
-    for (const QString &name : others + QStringList{"Zo\u00eb.kvkopfnoten.Ordner", "Zo\u00eb.kvkopfnoten.Verlin"})
-        EXPECT_TRUE(QFileInfo::exists(path(name))) << name.toStdString();
-    EXPECT_TRUE(contents(file).contains("<Vorname>Zo\xc3\xab</Vorname>"));
+    EXPECT_TRUE(ui.msgBoxes.isEmpty());
+    EXPECT_TRUE(contents(file).contains("<Name>Berg</Name>"));
+    QStringList expected = others;
+    expected << snapshotEntry(klasse, file);
+    expected.sort();
+    EXPECT_EQ(folderSnapshot(klasse), expected);
+}
+
+// The disk fills up during Ctrl+S: the document keeps its last save, nothing
+// else appears beside it, the teacher is told and the student stays unsaved.
+// With room again the same keystroke saves.
+TEST_F(HeadRatingDocumentTest, ADiskFullDuringASaveKeepsTheLastSaveAndSaysSo)
+{
+    startOnSample();
+    if (const QString document = rerunSetting(QStringLiteral("document")); !document.isEmpty()) {
+        // The teacher's program, on a disk with room for a few bytes only.
+        HeadRatingWindow *window = opened(document);
+        ASSERT_TRUE(window);
+        paste(window->NameEditField(), QStringLiteral("Berg"));
+        {
+            FileSizeRoom room(rerunSetting(QStringLiteral("room")).toLong());
+            QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        }
+        EXPECT_EQ(ui.msgBoxes, QStringList{"Das Dokument konnte nicht gesichert werden."});
+        EXPECT_TRUE(window->dirty);
+        return;
+    }
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Klasse 7a")));
+    const QString klasse = path(QStringLiteral("Klasse 7a"));
+    const QString file = klasse + QStringLiteral("/Zo\u00eb.kvkopfnoten");
+    HeadRatingWindow *window = savedStudent(file);
+    const QStringList before = folderSnapshot(klasse);
+    for (const qsizetype room : {qsizetype(0), contents(file).size() / 2}) {
+        SCOPED_TRACE(room);
+        QString output;
+        EXPECT_TRUE(rerunThisTest({{"document", file}, {"room", QString::number(room)}}, &output))
+            << output.toStdString();
+        EXPECT_EQ(folderSnapshot(klasse), before) << "the last save is there as it was, and nothing else";
+    }
+
+    paste(window->NameEditField(), QStringLiteral("Berg"));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(ui.msgBoxes.isEmpty());
+    EXPECT_FALSE(window->dirty);
+    HeadRatingWindow *back = opened(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->NameEditField()->text(), u"Berg");
+}
+
+// A name pasted with line breaks (copied out of a class list) is one line in
+// the field, in the student and in the document: each break a blank, CR LF
+// one blank.
+TEST_F(HeadRatingDocumentTest, ALineBreakPastedIntoANameBecomesABlank)
+{
+    startOnSample();
+    struct Case {
+        const char *pasted;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"Anna\rMaria", "Anna Maria"},
+        {"Anna\nMaria", "Anna Maria"},
+        {"Anna\r\nMaria", "Anna Maria"},
+        {"\nAnna\n\rMaria\r\n\r\n", " Anna  Maria  "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        const QString file = path(QStringLiteral("Zo\u00eb.kvkopfnoten"));
+        HeadRatingWindow *window = savedStudent(file);
+        const QString kept = QString::fromLatin1(c.kept);
+        paste(window->PrenameEditField(), QString::fromLatin1(c.pasted));
+        paste(window->NameEditField(), QString::fromLatin1(c.pasted) + QStringLiteral("-Berg"));
+        EXPECT_EQ(window->PrenameEditField()->text(), kept);
+        EXPECT_EQ(window->NameEditField()->text(), kept + QStringLiteral("-Berg"));
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(ui.msgBoxes.isEmpty());
+
+        HeadRatingWindow *back = opened(file);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->PrenameEditField()->text(), kept);
+        EXPECT_EQ(back->NameEditField()->text(), kept + QStringLiteral("-Berg"));
+        EXPECT_EQ(back->s->getVorname(), kept);
+        EXPECT_EQ(back->s->getName(), kept + QStringLiteral("-Berg"));
+    }
 }
 
 } // namespace

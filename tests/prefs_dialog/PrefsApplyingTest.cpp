@@ -7,6 +7,8 @@
 #include "app/ShellTexts.h"
 #include "phrasing/PhrasingFixtures.h"
 #include "phrasing/PhrasingTexts.h"
+#include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +40,14 @@ QList<int> sections(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         numbers << list->item(i)->text().toInt();
     return numbers;
+}
+
+// Ctrl+Q with the sentence window in front, as the teacher quits.
+void quitWithCtrlQ(SentenceWindow *window)
+{
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
 }
 
 } // namespace
@@ -304,25 +314,77 @@ INSTANTIATE_TEST_SUITE_P(
                 : +[](const QString &home) { QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// Copies of the preferences file that saves killed half-way left in the home
-// folder go with the next save.
-TEST_F(PrefsDialogTest, ASaveRemovesTheCopiesKilledSavesLeftInTheHomeFolder)
+// Files of the teacher's in the home folder, whatever their names, are there
+// after each save byte for byte; a save adds nothing but the preferences file.
+TEST_F(PrefsDialogTest, ASaveLeavesEveryOtherFileInTheHomeFolderAsItWas)
 {
     start(classSeven());
-    const QStringList stale = {"de.quorvel.kv11.prf.QwErTy", "de.quorvel.kv11.prf.abcdef"};
-    const QStringList others = {"de.quorvel.kv11.prf.abc1ef", ".de.quorvel.kv10.prf.QwErTy", "notes.QwErTy"};
-    for (const QString &name : stale + others) {
+    const QStringList names = {"de.quorvel.kv11.prf.backup",  "de.quorvel.kv11.prf.QwErTy",
+                               "de.quorvel.kv11.prf.abcdef",  "de.quorvel.kv11.prf.abc1ef",
+                               ".de.quorvel.kv10.prf.QwErTy", "notes.QwErTy"};
+    for (const QString &name : names) {
         QFile copy(home.file(name));
         ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-        copy.write("Version=11.5\n");
+        copy.write("Version=11.5\nLastClass=" + name.toUtf8() + '\n');
     }
+    QStringList expected = folderSnapshot(home.path());
+    expected.removeIf([](const QString &entry) { return entry.startsWith(u"de.quorvel.kv11.prf "); });
 
+    app->_ApplicationAddMenuHandlers();
     openDialog()->SaveButton()->click();
     settle();
+    quitWithCtrlQ(window);
+    settle();
 
-    for (const QString &name : stale)
-        EXPECT_FALSE(QFileInfo::exists(home.file(name))) << name.toStdString();
-    for (const QString &name : others)
-        EXPECT_TRUE(QFileInfo::exists(home.file(name))) << name.toStdString();
+    EXPECT_EQ(quitCodes, QList<int>{0});
+    EXPECT_TRUE(ui.msgBoxes.isEmpty());
     EXPECT_EQ(storedValue(QStringLiteral("LastClass")), u"7");
+    expected << snapshotEntry(home.path(), prefsFile());
+    expected.sort();
+    EXPECT_EQ(folderSnapshot(home.path()), expected);
+}
+
+// The disk fills up while the preferences are saved, by "Sichern" or by
+// quitting with Ctrl+Q: the file keeps what it held, nothing else appears in
+// the home folder, and the teacher is told. The next start still finds the
+// chosen database.
+TEST_F(PrefsDialogTest, ADiskFullWhileThePreferencesAreSavedKeepsTheFileAndSaysSo)
+{
+    if (const QString teachersHome = rerunSetting(QStringLiteral("home")); !teachersHome.isEmpty()) {
+        // The teacher's program, on a disk with room for a few bytes only.
+        qputenv("HOME", QFile::encodeName(teachersHome));
+        app->_ApplicationAddMenuHandlers();
+        app->Event_Open();
+        settle();
+        window = SentenceWindow::existing();
+        ASSERT_TRUE(window);
+        {
+            FileSizeRoom room(rerunSetting(QStringLiteral("room")).toLong());
+            if (rerunSetting(QStringLiteral("way")) == u"Ctrl+Q") {
+                app->pPrefs->SetLastClass(3);
+                quitWithCtrlQ(window);
+            } else {
+                PrefsDialog *dialog = openDialog();
+                dialog->FSizePopupMenu()->setCurrentText(QStringLiteral("24"));
+                dialog->SaveButton()->click();
+            }
+            settle();
+        }
+        EXPECT_EQ(ui.msgBoxes, QStringList{"Die Voreinstellungen konnten nicht gesichert werden.\n" +
+                                           QDir(teachersHome).filePath(QStringLiteral("de.quorvel.kv11.prf"))});
+        return;
+    }
+
+    start(classSeven());
+    const QStringList before = folderSnapshot(home.path());
+    for (const QString way : {"Sichern", "Ctrl+Q"}) {
+        for (const qsizetype room : {qsizetype(0), prefsFileBytes().size() / 2}) {
+            SCOPED_TRACE((way + QStringLiteral(", room for ") + QString::number(room)).toStdString());
+            QString output;
+            EXPECT_TRUE(rerunThisTest({{"home", home.path()}, {"way", way}, {"room", QString::number(room)}}, &output))
+                << output.toStdString();
+            EXPECT_EQ(folderSnapshot(home.path()), before);
+        }
+    }
+    EXPECT_EQ(storedValue(QStringLiteral("SentencesDBName")), databasePath);
 }

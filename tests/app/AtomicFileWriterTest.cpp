@@ -1,0 +1,117 @@
+// Replacing a file the user keeps: all of it or nothing, on a disk that
+// fills up half-way through the write as well.
+#include "app/AtomicFileWriter.h"
+#include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+struct Layout {
+    const char *what;
+    // Makes the files in `root`; the file a save is given.
+    QString (*make)(const QDir &root);
+    // The file that holds the content.
+    const char *holder;
+    bool existed; // the holder keeps its mode, else it gets a new file's
+};
+
+const QByteArray kOld = "<KelvaroKopfnoten><Vorname>Anna</Vorname></KelvaroKopfnoten>";
+
+void put(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    file.close();
+    file.setPermissions(permissions);
+}
+
+const QFile::Permissions kShared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+
+const Layout kLayouts[] = {
+    {"a file of its own",
+     [](const QDir &root) {
+         put(root.filePath(QStringLiteral("Anna.kvkopfnoten")), kOld, kShared);
+         return root.filePath(QStringLiteral("Anna.kvkopfnoten"));
+     },
+     "Anna.kvkopfnoten", true},
+    {"a link into another folder",
+     [](const QDir &root) {
+         root.mkdir(QStringLiteral("Ablage"));
+         put(root.filePath(QStringLiteral("Ablage/Anna.kvkopfnoten")), kOld, kShared);
+         QFile::link(QStringLiteral("Ablage/Anna.kvkopfnoten"), root.filePath(QStringLiteral("Anna.kvkopfnoten")));
+         return root.filePath(QStringLiteral("Anna.kvkopfnoten"));
+     },
+     "Ablage/Anna.kvkopfnoten", true},
+    {"a link to a link",
+     [](const QDir &root) {
+         root.mkdir(QStringLiteral("Ablage"));
+         put(root.filePath(QStringLiteral("Ablage/Anna.kvkopfnoten")), kOld, kShared);
+         QFile::link(QStringLiteral("Ablage/Anna.kvkopfnoten"), root.filePath(QStringLiteral("Zwischen")));
+         QFile::link(QStringLiteral("Zwischen"), root.filePath(QStringLiteral("Anna.kvkopfnoten")));
+         return root.filePath(QStringLiteral("Anna.kvkopfnoten"));
+     },
+     "Ablage/Anna.kvkopfnoten", true},
+    {"no file yet", [](const QDir &root) { return root.filePath(QStringLiteral("Anna.kvkopfnoten")); },
+     "Anna.kvkopfnoten", false},
+};
+
+// The disk fills up while the new content is written: the write says so, and
+// nothing in the folder has changed, no copy left behind. With room again the
+// content reaches the file the name leads to, the links stay links and the
+// file keeps its mode.
+TEST(AtomicFileWriterTest, AFullDiskLeavesEveryFileAsItWasAndTheNextWriteGoesThrough)
+{
+    const QByteArray content = kOld.repeated(3).replace("Anna", "Berg");
+    for (const Layout &layout : kLayouts) {
+        for (const long limit : {0L, long(kOld.size() / 2)}) {
+            SCOPED_TRACE(std::string(layout.what) + ", room for " + std::to_string(limit) + " bytes");
+            QTemporaryDir folder;
+            const QDir root(folder.path());
+            const QString path = layout.make(root);
+            const QStringList before = folderSnapshot(root.path());
+
+            const int written =
+                underFileSizeLimit(limit, [&] { return AtomicFileWriter::write(path, content) ? 1 : 0; });
+
+            EXPECT_EQ(written, 0) << "the write says it failed";
+            EXPECT_EQ(folderSnapshot(root.path()), before);
+
+            EXPECT_TRUE(AtomicFileWriter::write(path, content));
+            EXPECT_EQ(bytesOf(path), content);
+            const QString mode = QString::number(layout.existed ? 0640 : newFileMode(), 8);
+            QStringList after = before;
+            after.removeIf(
+                [&](const QString &entry) { return entry.startsWith(QString::fromLatin1(layout.holder) + u' '); });
+            after << QString::fromLatin1(layout.holder) + u' ' + mode + u' ' + QString::fromLatin1(content.toHex());
+            after.sort();
+            EXPECT_EQ(folderSnapshot(root.path()), after)
+                << "the content in the file the name leads to, with its mode; the links stay, nothing else is there";
+        }
+    }
+}
+
+} // namespace
