@@ -31,6 +31,7 @@
 #include "phrasing/SentenceDatabaseOpener.h"
 #include "phrasing/SentenceTextQueries.h"
 #include "printing/PrintSentencesPrintout.h"
+#include "printing/PrintSentencesTexts.h"
 #include "sentence_window/SentenceWindow.h"
 #include "sentence_window/SentenceWindowControls.h"
 
@@ -372,23 +373,33 @@ void BM_WholeFileCheck(benchmark::State &state)
     }
 }
 
-// The number of list rows each printout benchmark printed, by its name.
+// The number of list rows each printout benchmark printed, and of blocks
+// (a criterion's grade section) in its printout, by its name.
 std::map<std::string, qsizetype> printedRows;
+std::map<std::string, qsizetype> printedBlocks;
+
+// Each block's second line names its grade section; no sentence line begins
+// so, for those begin with their number.
+qsizetype blocksIn(const QString &printout)
+{
+    return printout.count(PrintSentencesTexts::EndOfLine + PrintSentencesTexts::SectionLabel);
+}
 
 void timePrintout(benchmark::State &state, const std::string &name, SentenceDatabase &db,
                   const QList<PrintSentencesPrintout::ListRow> &rows)
 {
     SentenceTextQueries queries(db);
     const QDate today = QDate::currentDate();
-    qsizetype size = 0;
+    QString printout;
     for (auto _ : state) {
-        const QString printout = PrintSentencesPrintout::PrintSelectedRows(queries, rows, false, today);
-        size = printout.size();
+        printout = PrintSentencesPrintout::PrintSelectedRows(queries, rows, false, today);
         benchmark::DoNotOptimize(printout.constData());
     }
     printedRows[name] = rows.size();
+    printedBlocks[name] = blocksIn(printout);
     state.counters["rows"] = double(rows.size());
-    state.counters["characters"] = double(size);
+    state.counters["blocks"] = double(printedBlocks[name]);
+    state.counters["characters"] = double(printout.size());
 }
 
 void BM_SentenceListPrintout_SampleDatabase(benchmark::State &state)
@@ -472,15 +483,18 @@ int main(int argc, char **argv)
         std::printf("  orienting list, class 5 of %d rows (%d criteria): %8.3f ms   (target: under 300 ms)\n",
                     BrowseRows[0], criteria, orienting);
     if (printout >= 0)
-        std::printf("  sentence-list printout, sample database (%lld list rows): %8.3f ms   (target: under 500 ms)\n",
-                    static_cast<long long>(printedRows["BM_SentenceListPrintout_SampleDatabase"]), printout);
+        std::printf("  sentence-list printout, sample database (%lld list rows, %lld blocks): %8.3f ms   (target: "
+                    "under 500 ms)\n",
+                    static_cast<long long>(printedRows["BM_SentenceListPrintout_SampleDatabase"]),
+                    static_cast<long long>(printedBlocks["BM_SentenceListPrintout_SampleDatabase"]), printout);
     for (const int rows : PrintoutRows) {
         const std::string name = rowsName("BM_SentenceListPrintout_Generated", rows);
         const double generated = reporter.median(name.c_str());
         if (generated >= 0)
-            std::printf("  sentence-list printout \"Alles\", %d rows (%lld list rows): %8.3f ms   (target: under "
-                        "2000 ms at 20000)\n",
-                        rows, static_cast<long long>(printedRows[name]), generated);
+            std::printf("  sentence-list printout \"Alles\", %d rows (%lld list rows, %lld blocks): %8.3f ms   "
+                        "(target: under 2000 ms at 20000)\n",
+                        rows, static_cast<long long>(printedRows[name]), static_cast<long long>(printedBlocks[name]),
+                        generated);
     }
     if (wholeCheck >= 0)
         std::printf("  whole-file check of a chosen database (%d rows): %8.3f ms\n", BrowseRows[0], wholeCheck);

@@ -3,13 +3,14 @@
 #include "app/App.h"
 #include "app/EndOfLine.h"
 #include "conduct/Schueler.h"
+#include "conduct/WeightText.h"
 #include "printing/Graphics.h"
 #include "printing/RatingBar.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 namespace ConductSheet {
 
@@ -21,6 +22,9 @@ constexpr qint64 TableLeft = 20;
 constexpr qint64 TableWidth = 342;
 constexpr qint64 FirstTableTop = 53;
 constexpr qint64 TableSpacing = 160;
+// What a table of nine criteria leaves before the next one: the least room
+// between a taller table and the next.
+constexpr qint64 TableGap = TableSpacing - (9 + 1) * Base - 2;
 constexpr double TitleBaseline = 27;
 constexpr double TitleLeft = 20;
 constexpr double TitleOnceLeft = 254;
@@ -34,7 +38,6 @@ constexpr double BarInset = 3;
 constexpr double NameGap = 4;
 constexpr float SmallestNameSize = 6.0f;
 constexpr float NameSizeStep = 0.25f;
-constexpr double Unlimited = std::numeric_limits<double>::max();
 const QString Ellipsis = QStringLiteral("…");
 
 QStringList lines(const QString &list)
@@ -42,14 +45,14 @@ QStringList lines(const QString &list)
     return list.isEmpty() ? QStringList() : list.split(Platform::EndOfLine);
 }
 
-// The name as it fits into `room` at the current text size: whole, or as
+// The text as it fits into `room` at the current text size: whole, or as
 // many of its first characters as leave room for "…".
-QString fittedName(const Graphics &g, const QString &name, double room)
+QString fittedText(const Graphics &g, const QString &text, double room)
 {
-    if (g.stringWidth(name) <= room)
-        return name;
-    for (qsizetype keep = name.size() - 1; keep > 0; --keep) {
-        QString cut = name.left(keep);
+    if (g.stringWidth(text) <= room)
+        return text;
+    for (qsizetype keep = text.size() - 1; keep > 0; --keep) {
+        QString cut = text.left(keep);
         while (!cut.isEmpty() && cut.back().isSpace())
             cut.chop(1);
         cut += Ellipsis;
@@ -64,17 +67,34 @@ void drawCentred(Graphics &g, const QString &text, double columnLeft, double col
     g.drawString(text, columnLeft + (columnWidth - g.stringWidth(text)) / 2, baseline);
 }
 
-// A category's name, at the current text size unless it would run under the
-// result bar `room` units to its right: then as much smaller as it needs to
-// end before it, down to the smallest size still legible, and cut short with
-// "…" where even that is too long. The text size is the same as before
-// afterwards.
+// Fits a text into `room` units: at the current text size when it fits,
+// else with the text size made as much smaller as it needs, down to the
+// smallest size still legible, and cut short with "…" where even that is too
+// long. Answers the text to draw; the text size is left at the one it fits at.
+QString shrunkToFit(Graphics &g, const QString &text, double room)
+{
+    while (g.stringWidth(text) > room && g.textSize() > SmallestNameSize)
+        g.setTextSize(std::max(SmallestNameSize, g.textSize() - NameSizeStep));
+    return fittedText(g, text, room);
+}
+
+// A category's name, ending before the result bar `room` units to its right
+// (on a blank sheet too, where the bar is left off: the name reads the same
+// on both sheets and never runs into the column headers). The text size is
+// the same as before afterwards.
 void drawName(Graphics &g, const QString &name, double left, double baseline, double room)
 {
     const float size = g.textSize();
-    while (g.stringWidth(name) > room && g.textSize() > SmallestNameSize)
-        g.setTextSize(std::max(SmallestNameSize, g.textSize() - NameSizeStep));
-    g.drawString(fittedName(g, name, room), left, baseline);
+    g.drawString(shrunkToFit(g, name, room), left, baseline);
+    g.setTextSize(size);
+}
+
+// A weight as the criteria list shows it, centred in its column and kept
+// between the column's lines however long its digits run.
+void drawWeight(Graphics &g, double weight, double columnLeft, double columnWidth, double baseline)
+{
+    const float size = g.textSize();
+    drawCentred(g, shrunkToFit(g, WeightText::format(weight), columnWidth - 1), columnLeft, columnWidth, baseline);
     g.setTextSize(size);
 }
 
@@ -87,19 +107,65 @@ void drawTitle(Graphics &g, const Schueler &s, bool filled, double left)
     g.drawString(title, left, TitleBaseline);
 }
 
-void drawMainCategory(Graphics &g, const Schueler &s, bool filled, const QString &mainCat, const QStringList &subCats)
+// The head of a page of a main category: the title where every page has
+// one, the main category's name and, filled, its result bar.
+void drawPageHead(Graphics &g, const Schueler &s, bool filled, Titles titles, const QString &mainCat)
 {
+    if (titles == Titles::EveryPage)
+        drawTitle(g, s, filled, TitleLeft);
     g.setTextSize(float(Base) * 0.75f);
     const float size = g.textSize();
-    const double beforeBar = filled ? MainBarLeft + BarInset - NameGap - TableLeft : Unlimited;
-    drawName(g, mainCat, TableLeft, FirstTableTop - size + 2, beforeBar);
+    drawName(g, mainCat, TableLeft, FirstTableTop - size + 2, MainBarLeft + BarInset - NameGap - TableLeft);
     if (filled)
         PrintRatingBar(g, MainBarLeft, qint64(FirstTableTop - size - 6), 212, 14,
                        s.getRating(mainCat, QString(), QString()), ResultSegments, qint64(size * 7 / 12));
+}
 
-    for (qsizetype j = 0; j < subCats.size(); ++j)
-        PrintSubTable(g, TableLeft, FirstTableTop + j * TableSpacing, TableWidth, Base, s, mainCat, subCats.at(j),
-                      filled);
+// The height of a table of n criteria, its frame included.
+qint64 tableHeight(qsizetype n, qint64 h)
+{
+    return (qint64(n) + 1) * h + 2;
+}
+
+// The table of a sub-category, or of those of its criteria given.
+void drawTable(Graphics &g, qint64 x, qint64 y, qint64 w, qint64 h, const Schueler &s, const QString &mainCat,
+               const QString &subCat, bool filled, const QStringList &groups);
+
+// How many of `count` criteria fit into a table at `top` that ends above
+// `bottom`; at least one however small the page, so that every criterion is
+// printed.
+qsizetype criteriaFitting(double bottom, qint64 top, qsizetype count)
+{
+    const double rows = std::floor((bottom - double(top) - 2) / double(Base)) - 1;
+    if (count == 0 || rows >= double(count))
+        return count;
+    return std::max(qsizetype(1), qsizetype(rows));
+}
+
+// The tables of a main category, 160 apart (further after a taller table).
+// Whatever would reach below the printable area goes on a new page under
+// the page head: a table that fits on a page whole, and a table longer than
+// a page with as many criteria as fit, its others following on the next
+// pages under its header row again.
+void drawTables(Graphics &g, const Schueler &s, bool filled, Titles titles, const QString &mainCat,
+                const QStringList &subCats)
+{
+    const double bottom = g.pageHeight();
+    qint64 top = FirstTableTop;
+    for (const QString &subCat : subCats) {
+        QStringList rest = Criteria(s, mainCat, subCat);
+        do {
+            if (top > FirstTableTop && double(top + tableHeight(rest.size(), Base)) > bottom) {
+                g.nextPage();
+                drawPageHead(g, s, filled, titles, mainCat);
+                top = FirstTableTop;
+            }
+            const QStringList part = rest.first(criteriaFitting(bottom, top, rest.size()));
+            rest.remove(0, part.size());
+            drawTable(g, TableLeft, top, TableWidth, Base, s, mainCat, subCat, filled, part);
+            top += std::max(TableSpacing, tableHeight(part.size(), Base) + TableGap);
+        } while (!rest.isEmpty());
+    }
 }
 
 } // namespace
@@ -120,11 +186,6 @@ QStringList Criteria(const Schueler &s, const QString &mainCat, const QString &s
     return groups.isEmpty() ? QStringList() : groups.split(QLatin1Char('|'));
 }
 
-QString WeightText(double weight)
-{
-    return QString::number(weight);
-}
-
 void PrintPages(Graphics &g, const Schueler &s, bool filled, Titles titles)
 {
     if (titles == Titles::FirstPageOnly)
@@ -135,16 +196,22 @@ void PrintPages(Graphics &g, const Schueler &s, bool filled, Titles titles)
     for (qsizetype i = 0; i < mainCats.size(); ++i) {
         if (i > 0)
             g.nextPage();
-        if (titles == Titles::EveryPage)
-            drawTitle(g, s, filled, TitleLeft);
-        drawMainCategory(g, s, filled, mainCats.at(i), lines(subCats.value(mainCats.at(i))));
+        drawPageHead(g, s, filled, titles, mainCats.at(i));
+        drawTables(g, s, filled, titles, mainCats.at(i), lines(subCats.value(mainCats.at(i))));
     }
 }
 
 void PrintSubTable(Graphics &g, qint64 x, qint64 y, qint64 w, qint64 h, const Schueler &s, const QString &mainCat,
                    const QString &subCat, bool filled)
 {
-    const QStringList groups = Criteria(s, mainCat, subCat);
+    drawTable(g, x, y, w, h, s, mainCat, subCat, filled, Criteria(s, mainCat, subCat));
+}
+
+namespace {
+
+void drawTable(Graphics &g, qint64 x, qint64 y, qint64 w, qint64 h, const Schueler &s, const QString &mainCat,
+               const QString &subCat, bool filled, const QStringList &groups)
+{
     const qint64 n = groups.size();
     const double baseline = double(y + h - 3);
     // Column c (0 for the weight, r for rating r) is h wide; the six end at
@@ -154,8 +221,7 @@ void PrintSubTable(Graphics &g, qint64 x, qint64 y, qint64 w, qint64 h, const Sc
     g.setTextSize(float(h) / 2 + 2);
     g.setBold(true);
     const double nameLeft = double(x + 4);
-    const double beforeBar = filled ? double(x + SubBarOffset) + BarInset - NameGap - nameLeft : Unlimited;
-    drawName(g, subCat, nameLeft, baseline, beforeBar);
+    drawName(g, subCat, nameLeft, baseline, double(x + SubBarOffset) + BarInset - NameGap - nameLeft);
     if (filled)
         PrintRatingBar(g, x + SubBarOffset, y + 2, 128, 12, s.getRating(mainCat, subCat, QString()), ResultSegments,
                        qint64(g.textSize() * 3 / 4));
@@ -174,7 +240,7 @@ void PrintSubTable(Graphics &g, qint64 x, qint64 y, qint64 w, qint64 h, const Sc
         const double rowBaseline = double(y + (k + 1) * h - 3);
         g.setTextSize(float(h) / 2 + 1);
         g.drawString(s.getSatz2SGN(sgn), double(x + 8), rowBaseline);
-        drawCentred(g, WeightText(s.getGewicht(mainCat, subCat, sgn)), columnLeft(0), double(h), rowBaseline);
+        drawWeight(g, s.getGewicht(mainCat, subCat, sgn), columnLeft(0), double(h), rowBaseline);
         const qint64 rating = qint64(s.getRating(mainCat, subCat, sgn));
         if (filled && rating > 0 && rating <= 5) {
             g.setTextSize(float(h) / 2 + 3);
@@ -185,7 +251,9 @@ void PrintSubTable(Graphics &g, qint64 x, qint64 y, qint64 w, qint64 h, const Sc
 
     for (qint64 c = 1; c <= 6; ++c)
         g.drawLine(double(x + w - c * h), double(y), double(x + w - c * h), double(y + (n + 1) * h));
-    g.drawRect(double(x), double(y), double(w + 1), double((n + 1) * h + 2));
+    g.drawRect(double(x), double(y), double(w + 1), double(tableHeight(n, h)));
 }
+
+} // namespace
 
 } // namespace ConductSheet

@@ -24,7 +24,9 @@ inline const QString Mark = QStringLiteral("X");
 // sheet adds the category results as result bars and an "X" in the column of
 // every rated criterion; a blank sheet is the form to fill in by hand and
 // prints the weights only. Units are points; every size derives from the
-// row height 15.
+// row height 15. Weights read as in the conduct-grade window's list; long
+// category names are shortened alike on both sheets. A main category whose
+// tables do not fit on one page goes on over as many pages as it needs.
 namespace ConductSheet {
 
 enum class Titles {
@@ -44,8 +46,6 @@ void PrintPages(Graphics &g, const Schueler &s, bool filled, Titles titles = Tit
 QStringList MainCategories();
 QStringList SubCategories(const QString &mainCat);
 QStringList Criteria(const Schueler &s, const QString &mainCat, const QString &subCat);
-// A weight as the sheet shows it: the plain number, 1 as "1", 1.5 as "1.5".
-QString WeightText(double weight);
 
 // The table of one sub-category with its top left corner at (x, y), w wide,
 // rows h high: the sub-category's name (and, filled, its result bar) and the

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include <limits>
+
 // What the conduct-grade sheet and the result bars draw on: a printed page
 // (units are points) or a control (units are pixels). Like a page, it keeps
 // its colour, text size and bold state from one call to the next, so whatever
@@ -39,6 +41,9 @@ public:
     virtual void fillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) = 0;
     // Starts a new page; the state above carries over to it.
     virtual void nextPage() = 0;
+    // How far down from the top of a page its printable area reaches, in
+    // the units of the drawing; unlimited where there are no pages.
+    virtual double pageHeight() const { return std::numeric_limits<double>::infinity(); }
 
 private:
     QColor m_color = Qt::black;

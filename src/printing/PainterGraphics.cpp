@@ -105,3 +105,12 @@ void PainterGraphics::nextPage()
     if (auto *pages = dynamic_cast<QPagedPaintDevice *>(m_painter.device()))
         pages->newPage();
 }
+
+double PainterGraphics::pageHeight() const
+{
+    const QPaintDevice *device = m_painter.device();
+    if (!dynamic_cast<const QPagedPaintDevice *>(device))
+        return Graphics::pageHeight();
+    // The device's height is that of the printable area in device pixels.
+    return m_painter.worldTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height())).height();
+}

@@ -11,7 +11,9 @@ class QPainter;
 // painter's font face at the moment of construction, in the size and boldness
 // of the Graphics state; on a page it is set at exactly that size (8.5 points
 // print as 8.5), on a control at the screen's whole pixels. On a printer,
-// nextPage() starts the printer's next page; elsewhere it does nothing.
+// nextPage() starts the printer's next page and pageHeight() is the height of
+// its printable area under the painter's transformation; elsewhere there are
+// no pages.
 class PainterGraphics : public Graphics {
 public:
     explicit PainterGraphics(QPainter &painter);
@@ -24,6 +26,7 @@ public:
     void drawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void fillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void nextPage() override;
+    double pageHeight() const override;
 
 private:
     QFont currentFont() const;

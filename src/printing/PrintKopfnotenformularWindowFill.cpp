@@ -2,6 +2,7 @@
 #include "printing/PrintKopfnotenformularWindow.h"
 
 #include "conduct/Schueler.h"
+#include "conduct/WeightText.h"
 #include "form_layout/KopfnotenformularLayout.h"
 #include "printing/KNFormText.h"
 #include "printing/KNRatingBarCanvas.h"
@@ -54,7 +55,7 @@ void PrintKopfnotenformularWindow::FillForm_depreciated(const Schueler *s, bool 
             for (qsizetype k = 1; k <= qMin(groups.size(), FormCriteria); ++k) {
                 const QString &sgn = groups.at(k - 1);
                 KNStaticText(b, int(k))->setText(s->getSatz2SGN(sgn));
-                KNGewichtCol(b, int(k - 1))->setText(ConductSheet::WeightText(s->getGewicht(mainCat, subCat, sgn)));
+                KNGewichtCol(b, int(k - 1))->setText(WeightText::format(s->getGewicht(mainCat, subCat, sgn)));
                 if (filled)
                     MarkRatingBox(i, j, k, qint64(s->getRating(mainCat, subCat, sgn)));
             }

@@ -10,7 +10,7 @@
 class SentenceTextQueries;
 
 // The text of a sentence-list printout: a heading with the date, then for
-// every chosen criterion and each of its grade sections 0 to 5 that has
+// every chosen criterion and each of its grade sections 0 to 9 that has
 // sentences a block of the numbered sentence lines. Lines end with the
 // platform line end; blocks are followed by two empty lines.
 namespace PrintSentencesPrintout {
@@ -23,9 +23,11 @@ struct ListRow {
     QString area;       // "Bereich": "Kategorie : Subkategorie"
 };
 
-// The grade sections a printout looks at, in this order.
+// The grade sections a printout looks at, in this order: every one-digit
+// section, so that the best grade of a database that counts down from 6 (and
+// any grade beyond 5 a database defines) is printed too.
 inline constexpr int FirstSection = 0;
-inline constexpr int LastSection = 5;
+inline constexpr int LastSection = 9;
 
 // The three heading lines, dated with the German long form of `today`.
 QString InitPrintContainer(const QDate &today);

@@ -60,6 +60,9 @@ SpoolerCommand::Outcome SpoolerCommand::run(const QString &command, const QStrin
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // Nothing is ever written to it: a spooler that reads its standard input
+    // must find it at its end instead of waiting for us until the time limit.
+    process.setStandardInputFile(QProcess::nullDevice());
     // Its own group, so that the time limit reaches whatever it started.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
     OutputHead output;

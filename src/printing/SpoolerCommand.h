@@ -6,8 +6,9 @@
 // Runs the print spooler's command and waits for it without freezing the
 // program: the event loop runs meanwhile (windows repaint; what the user types
 // or clicks waits until the command is done), so a slow spooler up to its time
-// limit leaves no window blank. The command runs in a process group of its
-// own; at the time limit the whole group is ended, helpers it started too.
+// limit leaves no window blank. The command reads an empty standard input
+// and runs in a process group of its own; at the time limit the whole group
+// is ended, helpers it started too.
 class SpoolerCommand {
 public:
     // Only so much of the command's output is kept; a spooler's message is a

@@ -8,7 +8,9 @@
 
 #include <QRectF>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -173,19 +175,78 @@ TEST_F(ConductSheetTest, EmptyNamesLeaveTwoBlanksAndTheTitleCanGoOnceOnTheFirstP
     EXPECT_EQ(once.calls.first().text, title.text);
 }
 
+// On the blank sheet too, where the bar is left off, the name ends where the
+// bar would begin: it reads the same on both sheets.
 TEST_F(ConductSheetTest, ALongSubCategoryNameShrinksToEndBeforeItsBar)
 {
     const QString longName = QStringLiteral("Leistungsbereitschaft und Ausdauer");
     for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "blank");
         RecordingGraphics g;
         ConductSheet::PrintSubTable(g, 20, 53, 342, 15, *anna, Arbeit, longName, filled);
         const Call name = only(g.strings(longName));
+        EXPECT_LT(name.size, 9.5f);
+        EXPECT_LE(name.x + RecordingGraphics::widthOf(longName, name.size), 20 + 114 + 3 - 4);
+        // The bar's labels keep the size the name would have had.
         if (filled) {
-            EXPECT_LE(name.x + RecordingGraphics::widthOf(longName, name.size), 20 + 114 + 3 - 4);
-            // The bar's labels keep the size the name would have had.
             EXPECT_EQ(g.strings(QStringLiteral("ubf")).value(0).size, 7.0f);
-        } else {
-            EXPECT_EQ(name.size, 9.5f);
+        }
+    }
+}
+
+// The lowest point a drawing call reaches.
+double bottomOf(const Call &call)
+{
+    switch (call.op) {
+    case Op::String:
+        return call.y;
+    case Op::Line:
+        return std::max(call.y, call.h);
+    default:
+        return call.y + call.h;
+    }
+}
+
+// Everything is drawn inside the printable area: a table that does not fit
+// below the one before it begins a new page under the page's head, and one
+// longer than the page goes on over the next pages under its header row
+// again; every criterion is drawn once.
+TEST_F(ConductSheetTest, WhatDoesNotFitOnThePageGoesOnOnTheNext)
+{
+    const struct {
+        const char *name;
+        double height;
+        int pages;
+        int tables; // header rows drawn
+    } cases[] = {
+        {"no pages", std::numeric_limits<double>::infinity(), 2, 4},
+        {"two tables fit exactly", 213 + 47, 2, 4},
+        {"a table a page", 213 + 46, 4, 4},
+        {"one criterion a page", 53 + 32, 7, 7},
+    };
+    const QStringList criteria = {"arbeitet sorgfältig", "führt Hefte ordentlich",      "plant die Arbeit selbst",
+                                  "holt sich Hilfe",     "vertritt die eigene Meinung", "hält sich an's Vereinbarte",
+                                  "hilft anderen"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingGraphics g;
+        g.printableHeight = c.height;
+        ConductSheet::PrintPages(g, *anna, true);
+
+        EXPECT_EQ(g.pages(), c.pages);
+        EXPECT_EQ(g.strings(QStringLiteral("G")).size(), c.tables);
+        for (const QString &criterion : criteria)
+            EXPECT_EQ(g.strings(criterion).size(), 1) << criterion.toStdString();
+        for (int page = 0; page < g.pages(); ++page) {
+            const QList<Call> calls = g.onPage(page);
+            EXPECT_EQ(select(calls, [](const Call &call) { return call.text.startsWith(u"Beurteilungsbogen"); }).size(),
+                      1)
+                << "page " << page;
+            EXPECT_EQ(select(calls, [](const Call &call) { return call.text == Arbeit || call.text == Sozial; }).size(),
+                      1)
+                << "page " << page;
+            for (const Call &call : calls)
+                EXPECT_LE(bottomOf(call), c.height) << call.text.toStdString() << " on page " << page;
         }
     }
 }

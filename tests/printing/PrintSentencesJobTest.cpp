@@ -130,6 +130,22 @@ TEST(PrintSentencesJobTest, OnlyTheBeginningOfTheSpoolersWordsIsShown)
     }
 }
 
+// A spooler that reads its standard input (as lpr does when it is given no
+// file) finds it at its end at once: the job is done long before its time
+// limit, and nothing was fed to the spooler that way.
+TEST(PrintSentencesJobTest, TheSpoolersStandardInputIsEmptyAndClosed)
+{
+    FakeSpooler lpr(FakeSpooler::Script{"cat > \"$(dirname \"$0\")/../input\""});
+
+    const auto failure = PrintSentencesJob::print(Printout, 10000);
+
+    EXPECT_FALSE(failure) << failure->text.toStdString();
+    EXPECT_EQ(lpr.printedBytes(), Printout.toUtf8());
+    QFile input(lpr.notePath(QStringLiteral("input")));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    EXPECT_EQ(input.readAll(), QByteArray());
+}
+
 // Whether a process is there and not just a zombie waiting to be reaped.
 bool processRuns(const QByteArray &pid)
 {

@@ -2,6 +2,7 @@
 
 #include "../phrasing/PhrasingFixtures.h"
 #include "phrasing/CategoryQueries.h"
+#include "phrasing/RecordWriter.h"
 #include "phrasing/SentenceTextQueries.h"
 #include "support/FakeUiServices.h"
 
@@ -113,6 +114,39 @@ TEST_F(PrintSentencesPrintoutTest, RowsAreLookedUpAtTheirFirstClass)
                                                         false, Day),
               Heading);
     EXPECT_EQ(PrintSentencesPrintout::PrintSelectedRows(queries, {}, false, Day), Heading);
+}
+
+// Every one-digit grade section that holds sentences is printed, grades 6
+// and 9 too, in ascending order whatever order the rows were stored in; the
+// blocks of sections 0 to 5 keep their form. A two-digit section is none.
+TEST_F(PrintSentencesPrintoutTest, EveryOneDigitGradeSectionPrintsInAscendingOrder)
+{
+    RecordWriter writer(*db, ui);
+    const struct {
+        qint64 grade;
+        qint64 nr;
+        const char *text;
+    } added[] = {
+        {9, 30, "_ verweigert die Mitarbeit."},
+        {10, 31, "zweistellig"},
+        {6, 32, "_ arbeitet kaum mit.\r_ gibt schnell auf."},
+        {5, 33, "_ braucht viel Hilfe."},
+    };
+    for (const auto &row : added)
+        ASSERT_TRUE(writer.InsertDBRec(QStringLiteral("Arbeitsverhalten"), QStringLiteral("Konzentration"),
+                                       QStringLiteral("Ausdauer"), row.grade, 1, 10, row.nr,
+                                       QString::fromUtf8(row.text), QString()));
+    SentenceTextQueries queries(*db);
+
+    const QString printout = PrintSentencesPrintout::PrintSelectedRows(
+        queries, {{"1", "10", "Arbeitsverhalten", "Konzentration : Ausdauer"}}, false, Day);
+
+    const QString head = QStringLiteral("Klasse: 1-10  Arbeitsverhalten : Konzentration : Ausdauer\n");
+    EXPECT_EQ(printout, Heading + head + QStringLiteral("Stufe: 1\n4-1  _ arbeitet ausdauernd.\n\n\n") + head +
+                            QStringLiteral("Stufe: 3\n5-1  _ lässt sich ablenken.\n\n\n") + head +
+                            QStringLiteral("Stufe: 5\n33-1  _ braucht viel Hilfe.\n\n\n") + head +
+                            QStringLiteral("Stufe: 6\n32-1  _ arbeitet kaum mit.\n32-2  _ gibt schnell auf.\n\n\n") +
+                            head + QStringLiteral("Stufe: 9\n30-1  _ verweigert die Mitarbeit.\n\n\n"));
 }
 
 // The criterion path splits the area at its first two separators and keeps

@@ -11,6 +11,7 @@
 #include "app/WaitMessagesWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -183,6 +185,56 @@ TEST_F(PrintSentencesWindowTest, ReturnPrintsTheSelectedRowsInListOrder)
         EXPECT_TRUE(window->CancelButton()->isVisible());
         EXPECT_FALSE(window->PrintProgressBar()->isVisible());
         EXPECT_EQ(selectedRows(), (QList<int>{0, 2, 4}));
+    }
+}
+
+// The blocks of a printout as (criterion heading, grade section), in order.
+QList<std::pair<QString, int>> blocksOf(const QString &printout)
+{
+    QList<std::pair<QString, int>> blocks;
+    const QStringList lines = printout.split(u'\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].startsWith(u"Klasse: ") && lines[i + 1].startsWith(u"Stufe: "))
+            blocks.append({lines[i], lines[i + 1].mid(7).toInt()});
+    return blocks;
+}
+
+// "Alles" and "Drucken" on the sample databases send every sentence row of
+// the database to lpr, grade 6 too (the Swiss one's best grade): each grade
+// section as often as the table holds it, the sections of each criterion in
+// ascending order.
+TEST_F(PrintSentencesWindowTest, EverySentenceRowOfTheSampleDatabasesIsPrinted)
+{
+    for (const char *sample : {"Zuveruzirodereruzed2010.rbd", "Zuveruzirodereruzed2010-Schweiz.rbd"}) {
+        SCOPED_TRACE(sample);
+        const QString copy = folder.filePath(QString::fromLatin1(sample));
+        ASSERT_TRUE(
+            QFile::copy(QDir(QStringLiteral(KELVARO_SAMPLE_DATA_DIR)).filePath(QString::fromLatin1(sample)), copy));
+        app->pSentenceDB = PhrasingFixtures::open(copy, ui);
+        const auto grades =
+            app->pSentenceDB->SQLSelect(QStringLiteral("select Note, count(*) as Rows from Saetze group by Note"));
+        ASSERT_TRUE(grades);
+        std::map<int, int> stored;
+        for (qsizetype r = 0; r < grades->RowCount(); ++r)
+            stored[grades->value(r, QStringLiteral("Note")).toInt()] = grades->value(r, QStringLiteral("Rows")).toInt();
+        ASSERT_EQ(stored.count(6), 1u);
+        open();
+        window->PushButton2()->click();
+        FakeSpooler lpr;
+
+        window->PrintButton()->click();
+
+        const QList<std::pair<QString, int>> blocks = blocksOf(lpr.printed());
+        std::map<int, int> printed;
+        for (qsizetype b = 0; b < blocks.size(); ++b) {
+            ++printed[blocks[b].second];
+            if (b > 0 && blocks[b - 1].first == blocks[b].first) {
+                EXPECT_LT(blocks[b - 1].second, blocks[b].second) << blocks[b].first.toStdString();
+            }
+        }
+        EXPECT_EQ(printed, stored);
+        window->close();
+        settle();
     }
 }
 

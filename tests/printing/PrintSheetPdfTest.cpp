@@ -39,10 +39,36 @@ protected:
         ui.printDialogAnswer = [this](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
+            printable = printer.pageLayout().paintRect(QPageLayout::Point);
             return true;
         };
     }
     void TearDown() override { delete PrintKopfnotenformularWindow::instance(); }
+
+    // Criteria of a new sub-category, groups numbered from `firstGroup`; the
+    // student is read anew with them.
+    void addCriteria(const QString &mainCat, const QString &subCat, qint64 firstGroup, const QStringList &texts)
+    {
+        RecordWriter writer(*app->pSentenceDB, ui);
+        for (qsizetype k = 0; k < texts.size(); ++k)
+            ASSERT_TRUE(writer.InsertKopfnotenDBRec(mainCat, subCat, firstGroup + k, 0, texts[k], texts[k],
+                                                    QStringLiteral("1")));
+        student = std::make_unique<Schueler>(nullptr, ui, app->pSentenceDB);
+        ASSERT_TRUE(initKopfnotensaetzeTable(*student));
+    }
+    // The words of the printed file, their boxes moved into the sheet's
+    // coordinates: from the corner of the printable area.
+    QList<PdfText::Word> sheetWords() const
+    {
+        QList<PdfText::Word> words = PdfText::words(pdf);
+        for (PdfText::Word &word : words) {
+            word.xMin -= printable.left();
+            word.xMax -= printable.left();
+            word.yMin -= printable.top();
+            word.yMax -= printable.top();
+        }
+        return words;
+    }
 
     void print(bool filled) { PrintKopfnotenformularWindow::instance()->PrintWindow(*student, filled); }
     QString text() const { return PdfText::text(pdf); }
@@ -61,7 +87,13 @@ protected:
     FakeUiServices ui;
     std::unique_ptr<class App> app = std::make_unique<class App>(ui);
     std::unique_ptr<Schueler> student;
+    QRectF printable;
 };
+
+// The left edge of the weight column "G" and the right edge of the tables,
+// on the sheet.
+constexpr double WeightColumnLeft = 272;
+constexpr double WeightColumnRight = 287;
 
 TEST_F(PrintSheetPdfTest, FilledSheetPrintsOneLandscapePagePerMainCategory)
 {
@@ -107,6 +139,8 @@ TEST_F(PrintSheetPdfTest, FilledSheetSetsEveryTextSizeExactly)
 
 // Long category names end a few points before their result bars, cut short
 // with "…" where the smallest size is still too wide; measured on the page.
+// The blank sheet shortens them alike, so that no name runs into the
+// column headers where the bars are left off.
 TEST_F(PrintSheetPdfTest, LongNamesEndBeforeTheirBars)
 {
     const QString mainCat = QStringLiteral("Zusatzbereich Ganztag und Projekte");
@@ -116,9 +150,8 @@ TEST_F(PrintSheetPdfTest, LongNamesEndBeforeTheirBars)
                                             QStringLiteral("du arbeitest in der AG mit"), QStringLiteral("1")));
     student = std::make_unique<Schueler>(nullptr, ui, app->pSentenceDB);
     ASSERT_TRUE(initKopfnotensaetzeTable(*student));
-    print(true);
 
-    const QList<PdfText::Word> words = PdfText::words(pdf);
+    QList<PdfText::Word> words;
     // The sheet's coordinates start where the title does: at x 20.
     const auto sheetX = [&](const PdfText::Word &word, double x) {
         for (const PdfText::Word &title : words)
@@ -127,20 +160,22 @@ TEST_F(PrintSheetPdfTest, LongNamesEndBeforeTheirBars)
         ADD_FAILURE() << "no title on page " << word.page;
         return x;
     };
-    // The name as printed: its words in reading order, up to the one cut short.
+    // The name as printed: its words in reading order, up to the one cut
+    // short, and the last of them.
     const auto printedName = [&](const QString &name) {
         const QString first = name.section(u' ', 0, 0);
         for (qsizetype i = 0; i < words.size(); ++i) {
             if (words[i].text != first)
                 continue;
             QStringList parts;
-            qsizetype k = i;
-            for (; k < words.size() && parts.size() < name.count(u' ') + 1; ++k) {
+            qsizetype last = i;
+            for (qsizetype k = i; k < words.size() && parts.size() < name.count(u' ') + 1; ++k) {
                 parts << words[k].text;
+                last = k;
                 if (words[k].text.endsWith(u'…'))
                     break;
             }
-            return std::make_pair(parts.join(u' '), words[std::min(k, words.size() - 1)]);
+            return std::make_pair(parts.join(u' '), words[last]);
         }
         ADD_FAILURE() << "name not printed: " << name.toStdString();
         return std::make_pair(QString(), PdfText::Word());
@@ -148,19 +183,130 @@ TEST_F(PrintSheetPdfTest, LongNamesEndBeforeTheirBars)
 
     const struct {
         QString name;
-        double barStart; // where the bar's segments begin
+        double barStart; // where the bar's segments begin on a filled sheet
     } names[] = {{mainCat, 150 + 3}, {subCat, 20 + 114 + 3}};
-    for (const auto &n : names) {
-        const auto [printed, last] = printedName(n.name);
-        SCOPED_TRACE(printed.toStdString());
-        EXPECT_LE(sheetX(last, last.xMax), n.barStart - 2);
-        if (printed != n.name) {
-            EXPECT_TRUE(printed.endsWith(u'…'));
-            EXPECT_TRUE(n.name.startsWith(printed.chopped(1)));
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "blank");
+        print(filled);
+        words = PdfText::words(pdf);
+        for (const auto &n : names) {
+            const auto [printed, last] = printedName(n.name);
+            SCOPED_TRACE(printed.toStdString());
+            EXPECT_LE(sheetX(last, last.xMax), n.barStart - 2);
+            if (printed != n.name) {
+                EXPECT_TRUE(printed.endsWith(u'…'));
+                EXPECT_TRUE(n.name.startsWith(printed.chopped(1)));
+            }
+        }
+        // The sub-category name is far too long for 6 points: it is cut short.
+        EXPECT_NE(printedName(subCat).first, subCat);
+    }
+}
+
+// Sets the program's locale for the life of the object.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+// A weight prints as the criteria list shows it, in the teacher's locale,
+// and stays inside the "G" column whatever its length: a long one is made
+// smaller and cut short, never spilled over the criterion.
+TEST_F(PrintSheetPdfTest, WeightsReadAsInTheCriteriaListAndStayInTheirColumn)
+{
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    const QString mainCat = QStringLiteral("Gewichtung");
+    const QString subCat = QStringLiteral("Gewichte");
+    const struct {
+        QString criterion;
+        double weight;
+        QString printed; // empty: cut short
+    } cases[] = {
+        {QStringLiteral("Winziggewicht"), 0.00005, QStringLiteral("0,0")},
+        {QStringLiteral("Halbgewicht"), 1.5, QStringLiteral("1,5")},
+        {QStringLiteral("Ganzgewicht"), 2, QStringLiteral("2")},
+        {QStringLiteral("Riesengewicht"), 12345678901234568.0, QString()},
+    };
+    QStringList texts;
+    for (const auto &c : cases)
+        texts << c.criterion;
+    addCriteria(mainCat, subCat, 950, texts);
+    for (qsizetype k = 0; k < texts.size(); ++k)
+        ASSERT_TRUE(student->setGewicht(mainCat, subCat, QString::number(950 + k), cases[k].weight));
+
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "blank");
+        print(filled);
+        const QList<PdfText::Word> words = sheetWords();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.criterion.toStdString());
+            const auto criterion = std::find_if(words.cbegin(), words.cend(),
+                                                [&](const PdfText::Word &w) { return w.text == c.criterion; });
+            ASSERT_NE(criterion, words.cend());
+            // Whatever stands on the criterion's line to its right.
+            QList<PdfText::Word> right;
+            for (const PdfText::Word &w : words)
+                if (w.page == criterion->page && w.xMin > criterion->xMax &&
+                    std::abs((w.yMin + w.yMax) - (criterion->yMin + criterion->yMax)) < 4)
+                    right << w;
+            ASSERT_EQ(right.size(), 1);
+            const PdfText::Word &weight = right.first();
+            if (c.printed.isEmpty()) {
+                EXPECT_TRUE(weight.text.endsWith(u'…')) << weight.text.toStdString();
+                EXPECT_TRUE(QStringLiteral("12345678901234568").startsWith(weight.text.chopped(1)))
+                    << weight.text.toStdString();
+            } else {
+                EXPECT_EQ(weight.text, c.printed);
+            }
+            EXPECT_GE(weight.xMin, WeightColumnLeft) << weight.text.toStdString();
+            EXPECT_LE(weight.xMax, WeightColumnRight) << weight.text.toStdString();
         }
     }
-    // The sub-category name is far too long for 6 points: it is cut short.
-    EXPECT_NE(printedName(subCat).first, subCat);
+}
+
+// A main category of five tables of five criteria goes on over a second
+// page under its head again: every criterion is printed once, inside the
+// printable area, on a page that names its main category.
+TEST_F(PrintSheetPdfTest, TablesThatDoNotFitGoOnOnANewPage)
+{
+    const QString mainCat = QStringLiteral("Fünfteilig");
+    for (int j = 1; j <= 5; ++j) {
+        QStringList texts;
+        for (int k = 1; k <= 5; ++k)
+            texts << QStringLiteral("Merkmal%1x%2").arg(j).arg(k);
+        addCriteria(mainCat, QStringLiteral("Teil %1").arg(j), 900 + 10 * j, texts);
+    }
+    const qsizetype mainCats = app->GetKopfnotenMainCats().split(QLatin1Char('\n')).size();
+
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "blank");
+        print(filled);
+        const QString info = PdfText::info(pdf);
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(mainCats + 1))))
+            << qPrintable(info);
+        const QList<PdfText::Word> words = sheetWords();
+        for (int j = 1; j <= 5; ++j)
+            for (int k = 1; k <= 5; ++k) {
+                const QString text = QStringLiteral("Merkmal%1x%2").arg(j).arg(k);
+                SCOPED_TRACE(text.toStdString());
+                QList<PdfText::Word> found;
+                for (const PdfText::Word &w : words)
+                    if (w.text == text)
+                        found << w;
+                ASSERT_EQ(found.size(), 1);
+                const PdfText::Word &word = found.first();
+                EXPECT_GE(word.yMin, 0);
+                EXPECT_LE(word.yMax, printable.height());
+                EXPECT_LE(word.xMax, printable.width());
+                EXPECT_TRUE(std::any_of(words.cbegin(), words.cend(), [&](const PdfText::Word &w) {
+                    return w.page == word.page && w.text == mainCat;
+                }));
+            }
+    }
 }
 
 TEST_F(PrintSheetPdfTest, BlankSheetHasNeitherNameNorMarksNorBars)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
+
 // Graphics that draws nothing and records every drawing call with the state
 // it was made in. A text is 0.5 units wide per character and unit of text
 // size, so that centred positions can be computed by hand.
@@ -23,6 +25,8 @@ public:
     };
 
     QList<Call> calls;
+    // The height of a page's printable area; unlimited unless a test sets it.
+    double printableHeight = std::numeric_limits<double>::infinity();
 
     QList<Call> ofKind(Op op) const;
     // The text calls whose text is `text`.
@@ -39,6 +43,7 @@ public:
     void drawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void fillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void nextPage() override;
+    double pageHeight() const override { return printableHeight; }
 
     static double widthOf(const QString &text, float size) { return 0.5 * size * text.size(); }
 
