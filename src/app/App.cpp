@@ -13,7 +13,8 @@
 
 class App *App::s_instance = nullptr;
 
-App::App(UiServices &ui, QObject *parent) : QObject(parent), m_ui(ui)
+App::App(UiServices &ui, QObject *parent)
+    : QObject(parent), programFolder(QCoreApplication::applicationDirPath()), m_ui(ui)
 {
     Q_ASSERT(!s_instance);
     s_instance = this;

@@ -56,6 +56,14 @@ public:
     bool SavePrefs(const PreferencesClass &prefs);
 
     // Phrasing database: finding, opening, creating and filling it.
+    // The folder the program lies in: the databases that come with it are
+    // found from there (BundledDatabases). A test lays out a program of its
+    // own.
+    QString programFolder;
+    // The file a database name stands for (a path, or a file in the working
+    // folder or among the databases that come with the program); empty when
+    // there is none.
+    QString FindSentenceDB(const QString &name) const;
     // A failed opening leaves a working database that was open before in
     // place (reopened if its caller had closed it) and answers false.
     bool OpenSentenceDBwithName(const QString &name);
@@ -66,8 +74,10 @@ public:
     // True when the file is a phrasing database that reads whole; otherwise
     // says so.
     bool AcceptSentenceDB(const QString &path);
-    // True, and says so, when the file is a database that does not read whole.
-    bool RefuseDamagedSentenceDB(const QString &path);
+    // True, and says so, when the file is a database that cannot be used as
+    // it is: it does not read whole, another program holds it, or it may not
+    // be read.
+    bool RefuseUnusableSentenceDB(const QString &path);
     QString GetSectionFromCatNum1(const QString &classLevel);
     bool SentenceDBisEditable() const;
     bool CreateDB(const QString &path, bool newFile, bool saetze, bool standardsaetze, bool kopfnotensaetze);

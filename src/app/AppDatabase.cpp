@@ -2,23 +2,28 @@
 // App.pSentenceDB and the preferences in step; the work is done in phrasing/.
 #include "app/App.h"
 
+#include "app/BundledDatabases.h"
 #include "phrasing/DatabaseSchema.h"
 #include "phrasing/RecordWriter.h"
 #include "phrasing/SentenceDatabaseOpener.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <future>
 
 namespace {
 
-SentenceDatabaseOpener openerFor(UiServices &ui)
+SentenceDatabaseOpener openerFor(UiServices &ui, const QString &programFolder)
 {
-    return SentenceDatabaseOpener(ui, QCoreApplication::applicationDirPath());
+    return SentenceDatabaseOpener(ui, BundledDatabases::folder(programFolder));
 }
 
 } // namespace
+
+QString App::FindSentenceDB(const QString &name) const
+{
+    return SentenceDatabaseOpener::findByName(name, QDir::currentPath(), BundledDatabases::folder(programFolder));
+}
 
 bool App::OpenSentenceDBwithName(const QString &name)
 {
@@ -26,8 +31,8 @@ bool App::OpenSentenceDBwithName(const QString &name)
     // damaged is said and the teacher keeps working; the chooser is for a
     // start without one.
     if (pSentenceDB && !pSentenceDB->DatabaseFile.isEmpty())
-        return takeOpening(openerFor(ui()).openInPlaceOf(name, pSentenceDB->DatabaseFile), name);
-    return takeOpening(openerFor(ui()).open(name), name);
+        return takeOpening(openerFor(ui(), programFolder).openInPlaceOf(name, pSentenceDB->DatabaseFile), name);
+    return takeOpening(openerFor(ui(), programFolder).open(name), name);
 }
 
 bool App::OpenSentenceDBwithName(const QString &name, const std::function<void()> &work)
@@ -37,10 +42,11 @@ bool App::OpenSentenceDBwithName(const QString &name, const std::function<void()
     // the user may see (messages, the chooser) follows here once it is done.
     // Where no thread can be started, the connection is made here after
     // `work`.
-    std::future<NamedDatabase> connecting = std::async(
-        std::launch::async | std::launch::deferred, &SentenceDatabaseOpener::connectNamed, name, QDir::currentPath());
+    std::future<NamedDatabase> connecting =
+        std::async(std::launch::async | std::launch::deferred, &SentenceDatabaseOpener::connectNamed, name,
+                   QDir::currentPath(), BundledDatabases::folder(programFolder));
     work();
-    return takeOpening(openerFor(ui()).open(connecting.get()), name);
+    return takeOpening(openerFor(ui(), programFolder).open(connecting.get()), name);
 }
 
 bool App::takeOpening(DatabaseOpening opening, const QString &name)
@@ -77,7 +83,7 @@ bool App::keepWorkingDatabase(const std::shared_ptr<SentenceDatabase> &previous)
 
 QString App::ChooseDB()
 {
-    return openerFor(ui()).ChooseDB();
+    return openerFor(ui(), programFolder).ChooseDB();
 }
 
 bool App::AcceptSentenceDB(const QString &path)
@@ -85,15 +91,17 @@ bool App::AcceptSentenceDB(const QString &path)
     const DatabaseVerdict verdict = SentenceDatabaseOpener::examine(path);
     if (verdict == DatabaseVerdict::Phrasing)
         return true;
-    openerFor(ui()).reportRefused(path, verdict);
+    openerFor(ui(), programFolder).reportRefused(path, verdict);
     return false;
 }
 
-bool App::RefuseDamagedSentenceDB(const QString &path)
+bool App::RefuseUnusableSentenceDB(const QString &path)
 {
-    if (SentenceDatabaseOpener::examine(path) != DatabaseVerdict::Damaged)
+    // A missing file or one that is no database is the import's own to say.
+    const DatabaseVerdict verdict = SentenceDatabaseOpener::examine(path);
+    if (verdict == DatabaseVerdict::Phrasing || verdict == DatabaseVerdict::NotPhrasing)
         return false;
-    openerFor(ui()).reportRefused(path, DatabaseVerdict::Damaged);
+    openerFor(ui(), programFolder).reportRefused(path, verdict);
     return true;
 }
 

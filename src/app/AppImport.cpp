@@ -26,8 +26,9 @@ bool App::ImportSentencesFromTabDelimFile()
         return false;
     const bool fresh = answer == New;
     // The old database is only extended when all of it reads: a damaged one
-    // would become the database in use with the new sentences in it.
-    if (!fresh && RefuseDamagedSentenceDB(ImportDatabaseName))
+    // would become the database in use with the new sentences in it, and one
+    // that is locked or may not be read would cost the working database.
+    if (!fresh && RefuseUnusableSentenceDB(ImportDatabaseName))
         return false;
 
     // Every file is chosen before the database is touched: a user who

@@ -74,4 +74,19 @@ inline const QString DamagedDatabaseText =
 inline const QString DamagedDatabaseRefusedText =
     QStringLiteral("Die Datenbank mit den Doveduduzodezedozuv ist beschädigt und wird nicht verwendet:");
 
+// Said when another program holds the database file locked (it writes to
+// it) for longer than the program waits; the file's path follows the text.
+inline const QString DatabaseInUseHeader = QStringLiteral("Datenbank in Benutzung!");
+inline const QString DatabaseInUseText =
+    QStringLiteral("Die Datenbank mit den Doveduduzodezedozuv wird gerade von einem anderen Programm benutzt und kann "
+                   "nicht geöffnet werden. Schließen Sie das andere Programm und versuchen Sie es noch einmal. Die "
+                   "Datei:");
+
+// Said when the system does not let the teacher read the database file; the
+// file's path follows the text.
+inline const QString DatabaseNotReadableHeader = QStringLiteral("Datenbank nicht lesbar!");
+inline const QString DatabaseNotReadableText =
+    QStringLiteral("Die Datenbank mit den Doveduduzodezedozuv kann nicht gelesen werden, weil Ihnen die Berechtigung "
+                   "zum Lesen dieser Datei fehlt. Die Datei:");
+
 } // namespace PhrasingTexts

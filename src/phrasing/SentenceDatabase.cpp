@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -141,12 +142,17 @@ bool SentenceDatabase::open(int flags)
     Close();
     clearError();
     m_damageReported = false;
+    m_openFailure = OpenFailure::None;
     if (DatabaseFile.isEmpty() || QFileInfo(DatabaseFile).isDir()) {
         setError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
+        m_openFailure = OpenFailure::Other;
         return false;
     }
     const QByteArray path = DatabaseFile.toUtf8();
     int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
+    // Set before the first read, so that the key probe below waits too.
+    if (rc == SQLITE_OK)
+        sqlite3_busy_timeout(m_db, int(lockWait().count()));
     if (rc == SQLITE_OK && !EncryptionKey.isEmpty()) {
         const QByteArray key = DatabaseKey::keyTextFor(EncryptionKey.toUtf8(), DatabaseFile);
         rc = sqlite3_key(m_db, key.constData(), int(key.size()));
@@ -157,6 +163,7 @@ bool SentenceDatabase::open(int flags)
     }
     if (rc != SQLITE_OK) {
         setErrorFromHandle(rc);
+        setOpenFailure(rc);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         return false;
@@ -274,6 +281,18 @@ void SentenceDatabase::statementFailed(int code)
         return;
     m_damageReported = true;
     onDamaged(DatabaseFile);
+}
+
+void SentenceDatabase::setOpenFailure(int code)
+{
+    const int primary = code & 0xff;
+    const int systemError = m_db ? sqlite3_system_errno(m_db) : 0;
+    if (primary == SQLITE_BUSY)
+        m_openFailure = OpenFailure::InUse;
+    else if (primary == SQLITE_CANTOPEN && (systemError == EACCES || systemError == EPERM))
+        m_openFailure = OpenFailure::NotPermitted;
+    else
+        m_openFailure = OpenFailure::Other;
 }
 
 void SentenceDatabase::setErrorFromHandle(int code)

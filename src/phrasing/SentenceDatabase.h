@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -53,9 +55,28 @@ public:
     // only its schema) and yet give partial lists.
     std::function<void(const QString &file)> onDamaged;
 
+    // How long a connection waits for a file that another program holds
+    // locked (while it writes) before it gives up: long enough for any write
+    // of a teacher's program to end, short enough that nobody thinks the
+    // program hangs. Tests shorten it.
+    static constexpr std::chrono::milliseconds DefaultLockWait{3000};
+    static std::chrono::milliseconds lockWait() { return std::chrono::milliseconds(s_lockWaitMs.load()); }
+    static void setLockWait(std::chrono::milliseconds wait) { s_lockWaitMs.store(int(wait.count())); }
+
+    // Why the last opening failed, as far as the teacher can do something
+    // about it.
+    enum class OpenFailure {
+        None,
+        InUse,        // another program held the file locked beyond lockWait()
+        NotPermitted, // the system refused to let this user read the file
+        Other,        // missing, a folder, no database, a wrong key...
+    };
+    OpenFailure openFailure() const { return m_openFailure; }
+
     // Opens the existing DatabaseFile with EncryptionKey and proves that the
     // key fits by reading the schema. False for a missing file, a folder, a
-    // file that is no database or a wrong key.
+    // file that is no database or a wrong key, a file locked by another
+    // program and one this user may not read (see openFailure()).
     bool Connect();
     // Creates DatabaseFile (encrypted with EncryptionKey) if it does not
     // exist yet and keeps the connection open.
@@ -91,6 +112,7 @@ private:
     bool open(int flags);
     void setError(int code, const QString &message);
     void setErrorFromHandle(int code);
+    void setOpenFailure(int code);
     // A statement failed: records the error and tells of a damaged file.
     void statementFailed(int code);
     void clearError() { setError(0, QString()); }
@@ -99,4 +121,7 @@ private:
     int m_errorCode = 0;
     QString m_errorMessage;
     bool m_damageReported = false;
+    OpenFailure m_openFailure = OpenFailure::None;
+
+    static inline std::atomic<int> s_lockWaitMs{int(DefaultLockWait.count())};
 };

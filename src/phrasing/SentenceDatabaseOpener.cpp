@@ -23,31 +23,45 @@ bool isDatabaseCandidate(const QString &path)
     return info.exists() && !info.isDir();
 }
 
+// Why a connection that failed to open did so, in the terms the teacher is
+// told.
+DatabaseVerdict verdictOnFailure(const SentenceDatabase &db)
+{
+    switch (db.openFailure()) {
+    case SentenceDatabase::OpenFailure::InUse:
+        return DatabaseVerdict::InUse;
+    case SentenceDatabase::OpenFailure::NotPermitted:
+        return DatabaseVerdict::NotPermitted;
+    default:
+        return DatabaseVerdict::NotPhrasing;
+    }
+}
+
 } // namespace
 
-SentenceDatabaseOpener::SentenceDatabaseOpener(UiServices &ui, QString applicationFolder)
-    : m_ui(ui), m_applicationFolder(std::move(applicationFolder))
+SentenceDatabaseOpener::SentenceDatabaseOpener(UiServices &ui, QString databaseFolder)
+    : m_ui(ui), m_databaseFolder(std::move(databaseFolder))
 {}
 
 DatabaseOpening SentenceDatabaseOpener::open(const QString &name)
 {
-    return open(connectNamed(name, QDir::currentPath()));
+    return open(connectNamed(name, QDir::currentPath(), m_databaseFolder));
 }
 
 DatabaseOpening SentenceDatabaseOpener::open(NamedDatabase named)
 {
     DatabaseOpening result;
     result.database = std::move(named.database);
-    result.connected = named.connected;
+    result.connected = named.verdict == DatabaseVerdict::Phrasing;
     SentenceDatabase &db = *result.database;
     watchForDamage(db, m_ui);
     if (!named.file.isEmpty() && !result.connected)
-        reportRefused(named.file, DatabaseVerdict::NotPhrasing);
+        reportRefused(named.file, named.verdict);
     if (!result.connected) {
         const QString picked = ChooseDB();
         if (picked.isEmpty())
             return result;
-        result.connected = connectAsPhrasingDatabase(db, picked);
+        result.connected = connectAsPhrasingDatabase(db, picked) == DatabaseVerdict::Phrasing;
         if (!result.connected)
             return result;
         result.chosenFile = picked;
@@ -62,15 +76,15 @@ DatabaseOpening SentenceDatabaseOpener::openInPlaceOf(const QString &name, const
     result.database = std::make_shared<SentenceDatabase>();
     SentenceDatabase &db = *result.database;
     setCredentials(db);
-    const QString file = findByName(name, QDir::currentPath());
+    const QString file = findByName(name, QDir::currentPath(), m_databaseFolder);
     if (file.isEmpty()) {
         m_ui.showOKDialog(ShellTexts::DatabaseNotFoundHeader,
                           ShellTexts::DatabaseNotFoundText + PhrasingTexts::EndOfLine + QDir::toNativeSeparators(name),
                           QString());
         return result;
     }
-    if (!connectAsPhrasingDatabase(db, file)) {
-        reportRefused(file, DatabaseVerdict::NotPhrasing);
+    if (const DatabaseVerdict verdict = connectAsPhrasingDatabase(db, file); verdict != DatabaseVerdict::Phrasing) {
+        reportRefused(file, verdict);
         return result;
     }
     if (file != QFileInfo(workingFile).absoluteFilePath() && !readsWhole(db)) {
@@ -91,24 +105,33 @@ void SentenceDatabaseOpener::readBestGrade(SentenceDatabase &db)
     db.pBestNoteString = best;
 }
 
-NamedDatabase SentenceDatabaseOpener::connectNamed(const QString &name, const QString &workingFolder)
+NamedDatabase SentenceDatabaseOpener::connectNamed(const QString &name, const QString &workingFolder,
+                                                   const QString &databaseFolder)
 {
     NamedDatabase named;
     named.database = std::make_shared<SentenceDatabase>();
     setCredentials(*named.database);
-    named.file = findByName(name, workingFolder);
+    named.file = findByName(name, workingFolder, databaseFolder);
     if (!named.file.isEmpty())
-        named.connected = connectAsPhrasingDatabase(*named.database, named.file);
+        named.verdict = connectAsPhrasingDatabase(*named.database, named.file);
     return named;
 }
 
-QString SentenceDatabaseOpener::findByName(const QString &name, const QString &workingFolder)
+QString SentenceDatabaseOpener::findByName(const QString &name, const QString &workingFolder,
+                                           const QString &databaseFolder)
 {
     if (isDatabaseCandidate(name))
         return QFileInfo(name).absoluteFilePath();
-    const QString inWorkingFolder = name.isEmpty() ? QString() : QDir(workingFolder).filePath(name);
-    if (isDatabaseCandidate(inWorkingFolder))
-        return QFileInfo(inWorkingFolder).absoluteFilePath();
+    if (name.isEmpty())
+        return QString();
+    // The preferences keep the sample database by its bare name; the program
+    // is started from anywhere (a launcher, a terminal at home), and the
+    // sample lies with the program, not in the folder it was started from.
+    for (const QString &folder : {workingFolder, databaseFolder}) {
+        const QString candidate = folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+        if (isDatabaseCandidate(candidate))
+            return QFileInfo(candidate).absoluteFilePath();
+    }
     return QString();
 }
 
@@ -128,21 +151,25 @@ void SentenceDatabaseOpener::watchForDamage(SentenceDatabase &db, UiServices &ui
     };
 }
 
-bool SentenceDatabaseOpener::connectAsPhrasingDatabase(SentenceDatabase &db, const QString &file)
+DatabaseVerdict SentenceDatabaseOpener::connectAsPhrasingDatabase(SentenceDatabase &db, const QString &file)
 {
     db.DatabaseFile = file;
     db.EncryptionKey = DatabaseCredentials::EncryptionKey;
     if (!db.Connect()) {
+        // A lock or a refused read says nothing about the key: a second try
+        // without it would only wait, or be refused, once more.
+        if (const DatabaseVerdict why = verdictOnFailure(db); why != DatabaseVerdict::NotPhrasing)
+            return why;
         db.EncryptionKey.clear();
         if (!db.Connect())
-            return false;
+            return verdictOnFailure(db);
     }
     const auto tables = db.SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table' and name = ?"),
                                      {QStringLiteral("Saetze")});
     if (tables && !tables->isEmpty())
-        return true;
+        return DatabaseVerdict::Phrasing;
     db.Close();
-    return false;
+    return DatabaseVerdict::NotPhrasing;
 }
 
 DatabaseVerdict SentenceDatabaseOpener::examine(const QString &path)
@@ -151,8 +178,9 @@ DatabaseVerdict SentenceDatabaseOpener::examine(const QString &path)
         return DatabaseVerdict::NotPhrasing;
     SentenceDatabase probe;
     setCredentials(probe);
-    if (!connectAsPhrasingDatabase(probe, QFileInfo(path).absoluteFilePath()))
-        return DatabaseVerdict::NotPhrasing;
+    if (const DatabaseVerdict verdict = connectAsPhrasingDatabase(probe, QFileInfo(path).absoluteFilePath());
+        verdict != DatabaseVerdict::Phrasing)
+        return verdict;
     return readsWhole(probe) ? DatabaseVerdict::Phrasing : DatabaseVerdict::Damaged;
 }
 
@@ -167,10 +195,26 @@ bool SentenceDatabaseOpener::readsWhole(SentenceDatabase &db)
 
 void SentenceDatabaseOpener::reportRefused(const QString &path, DatabaseVerdict verdict)
 {
-    const bool damaged = verdict == DatabaseVerdict::Damaged;
-    m_ui.showOKDialog(damaged ? PhrasingTexts::DamagedDatabaseHeader : PhrasingTexts::NotADatabaseHeader,
-                      (damaged ? PhrasingTexts::DamagedDatabaseRefusedText : PhrasingTexts::NotADatabaseText) +
-                          PhrasingTexts::EndOfLine + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+    using namespace PhrasingTexts;
+    QString header = NotADatabaseHeader;
+    QString text = NotADatabaseText;
+    switch (verdict) {
+    case DatabaseVerdict::Damaged:
+        header = DamagedDatabaseHeader;
+        text = DamagedDatabaseRefusedText;
+        break;
+    case DatabaseVerdict::InUse:
+        header = DatabaseInUseHeader;
+        text = DatabaseInUseText;
+        break;
+    case DatabaseVerdict::NotPermitted:
+        header = DatabaseNotReadableHeader;
+        text = DatabaseNotReadableText;
+        break;
+    default:
+        break;
+    }
+    m_ui.showOKDialog(header, text + EndOfLine + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
                       QString());
 }
 
@@ -193,7 +237,7 @@ QString SentenceDatabaseOpener::chooseFile()
     request.title = ChooseDatabaseTitle;
     request.prompt = ChooseDatabasePrompt;
     request.typeName = QStringLiteral("Zotra/SentenceDB");
-    request.initialFolder = m_applicationFolder;
+    request.initialFolder = m_databaseFolder;
     return m_ui.chooseOpenFile(request);
 }
 

@@ -8,15 +8,24 @@
 
 class UiServices;
 
+// What a file offered as a phrasing database turned out to be. A file in use
+// or not readable may well be a phrasing database: the teacher is told
+// which, since closing the other program or asking for the right to read it
+// is what helps.
+enum class DatabaseVerdict {
+    Phrasing,
+    NotPhrasing,
+    Damaged,
+    InUse,        // another program held it locked longer than a connection waits
+    NotPermitted, // this user may not read it
+};
+
 // The file a name stands for, connected as a phrasing database or not.
 struct NamedDatabase {
     QString file; // empty when the name stands for no file
     std::shared_ptr<SentenceDatabase> database;
-    bool connected = false;
+    DatabaseVerdict verdict = DatabaseVerdict::NotPhrasing;
 };
-
-// What a file offered as a phrasing database turned out to be.
-enum class DatabaseVerdict { Phrasing, NotPhrasing, Damaged };
 
 // The outcome of opening a phrasing database by name.
 struct DatabaseOpening {
@@ -28,9 +37,10 @@ struct DatabaseOpening {
     QString chosenFile;
 };
 
-// Finds a phrasing database by the name kept in the preferences (a path, or a
-// file in the current folder, or the user's choice), opens it with the
-// program's credentials (falling back to no key) and reads its best grade.
+// Finds a phrasing database by the name kept in the preferences (a path, a
+// file in the current folder or in the folder of the databases that come with
+// the program, or the user's choice), opens it with the program's credentials
+// (falling back to no key) and reads its best grade.
 //
 // A file counts as a phrasing database only when it opens, with the key or
 // without, and holds the table `Saetze`. Anything else (a text file named
@@ -40,7 +50,10 @@ struct DatabaseOpening {
 // a wrong name can never lock the user out.
 class SentenceDatabaseOpener {
 public:
-    SentenceDatabaseOpener(UiServices &ui, QString applicationFolder);
+    // `databaseFolder` holds the databases that come with the program: a bare
+    // name missing from the working folder is looked up there, and the
+    // chooser opens there.
+    SentenceDatabaseOpener(UiServices &ui, QString databaseFolder);
 
     DatabaseOpening open(const QString &name);
     // The same, from a connection made beforehand by connectNamed.
@@ -52,12 +65,16 @@ public:
     // The working file itself is not checked again.
     DatabaseOpening openInPlaceOf(const QString &name, const QString &workingFile);
 
-    // Looks the name up (a path, or a file in `workingFolder`) and connects
-    // to the file with the program's credentials, without a word to the user
-    // and on any thread: connecting to an encrypted file derives its key,
-    // which takes as long as building a window, so start-up does both at
-    // once. open() says what went wrong.
-    static NamedDatabase connectNamed(const QString &name, const QString &workingFolder);
+    // Looks the name up (findByName) and connects to the file with the
+    // program's credentials, without a word to the user and on any thread:
+    // connecting to an encrypted file derives its key, which takes as long as
+    // building a window, so start-up does both at once. open() says what went
+    // wrong.
+    static NamedDatabase connectNamed(const QString &name, const QString &workingFolder, const QString &databaseFolder);
+    // The file a database name stands for: the name as a path, else the file
+    // of that name in `workingFolder`, else in `databaseFolder`. Empty when
+    // none of them is a file.
+    static QString findByName(const QString &name, const QString &workingFolder, const QString &databaseFolder);
 
     // Lets the user pick a phrasing database; a picked file that is none is
     // said and the chooser offered again. Empty when cancelled.
@@ -74,7 +91,7 @@ public:
     static bool readsWhole(SentenceDatabase &db);
     // A query that fails because the file is damaged tells the user, once.
     static void watchForDamage(SentenceDatabase &db, UiServices &ui);
-    // Tells the user that the file is not a phrasing database, or damaged.
+    // Tells the user what the file is instead of a usable phrasing database.
     void reportRefused(const QString &path, DatabaseVerdict verdict);
 
     // The grade section of sentence number 1 at the class level: "1" when
@@ -85,13 +102,13 @@ public:
     static bool SentenceDBisEditable(const SentenceDatabase *db);
 
 private:
-    static QString findByName(const QString &name, const QString &workingFolder);
     QString chooseFile();
     static void setCredentials(SentenceDatabase &db);
     static void readBestGrade(SentenceDatabase &db);
-    // Connects db to the file and proves it holds the sentences.
-    static bool connectAsPhrasingDatabase(SentenceDatabase &db, const QString &file);
+    // Connects db to the file and proves it holds the sentences: Phrasing,
+    // or why not (db is closed then).
+    static DatabaseVerdict connectAsPhrasingDatabase(SentenceDatabase &db, const QString &file);
 
     UiServices &m_ui;
-    QString m_applicationFolder;
+    QString m_databaseFolder;
 };

@@ -99,9 +99,10 @@ void PrefsDialog::Canvas1_MouseDown()
     const QString path = m_sentencesDBPathStaticText->text();
     if (path.isEmpty())
         return;
-    // A bare file name is the database start-up found in the working folder,
-    // which QFileInfo resolves it against.
-    const QString folder = QFileInfo(path).absolutePath();
+    // A bare file name is the database start-up found in the working folder
+    // or among the databases that come with the program.
+    const QString found = App().FindSentenceDB(path);
+    const QString folder = QFileInfo(found.isEmpty() ? path : found).absolutePath();
     if (QFileInfo(folder).isDir())
         App().ui().openUrl(QUrl::fromLocalFile(folder).toString());
 }

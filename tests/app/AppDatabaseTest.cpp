@@ -3,15 +3,23 @@
 #include "ShellFixture.h"
 
 #include "app/PreferencesStore.h"
+#include "phrasing/BlockedDatabase.h"
 #include "phrasing/DatabaseCredentials.h"
 #include "phrasing/DatabaseSchema.h"
+#include "phrasing/PhrasingTexts.h"
 #include "phrasing/RecordWriter.h"
+#include "prefs_dialog/PrefsDialog.h"
 #include "sentence_window/SentenceWindow.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -179,3 +187,138 @@ TEST_F(ShellTest, ADamagedDatabaseIsSaidOnceInsteadOfShowingPartialLists)
         EXPECT_TRUE(app->pKVCategories.isEmpty()) << "no partial list as if all were well";
     }
 }
+
+// A database that another program holds locked, or that the teacher may not
+// read, may well be a phrasing database: it is said as what it is, on every
+// road by which a database is opened, and the working database stays in use
+// and in the preferences.
+enum class Road { StartUp, ChosenInPreferences, HandedOver, DuFormReopensIt, MergedByImport };
+enum class Block { InUse, NotReadable };
+
+struct BlockedCase {
+    const char *name;
+    Road road;
+    Block block;
+    friend void PrintTo(const BlockedCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class BlockedDatabase : public ShellTest, public ::testing::WithParamInterface<BlockedCase> {
+protected:
+    // The tests hold their locks for good; a short wait keeps them quick.
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        SentenceDatabase::setLockWait(std::chrono::milliseconds(200));
+    }
+    void TearDown() override
+    {
+        SentenceDatabase::setLockWait(SentenceDatabase::DefaultLockWait);
+        ShellTest::TearDown();
+    }
+
+    // Blocks the file the chosen way for as long as the result lives; none
+    // when this machine cannot refuse the user to read a file.
+    std::shared_ptr<void> blockFile(const QString &file)
+    {
+        if (GetParam().block == Block::InUse) {
+            auto held = std::make_shared<HeldByAnotherProgram>(file);
+            EXPECT_TRUE(held->holds());
+            return held;
+        }
+        auto forbidden = std::make_shared<ReadingForbidden>(file);
+        if (!forbidden->whyNot().isEmpty())
+            return nullptr;
+        return forbidden;
+    }
+
+    // The dialogs that named the file (the Du form's note names none).
+    QList<FakeUiServices::OKDialogCall> refusalsOf(const QString &file) const
+    {
+        QList<FakeUiServices::OKDialogCall> refusals;
+        for (const auto &dialog : ui.okDialogs) {
+            if (dialog.text.endsWith(QDir::toNativeSeparators(file)))
+                refusals << dialog;
+        }
+        return refusals;
+    }
+};
+
+TEST_P(BlockedDatabase, IsSaidAsWhatItIsAndTheWorkingDatabaseStays)
+{
+    const Road road = GetParam().road;
+    const bool inUse = GetParam().block == Block::InUse;
+    // The import extends the database of this name in the working folder.
+    const QString working = makeDatabase(QStringLiteral("Zuveruzirodereruzed2010.rbd"));
+    const bool blocksTheWorkingOne = road == Road::DuFormReopensIt || road == Road::MergedByImport;
+    const QString blocked = blocksTheWorkingOne ? working : makeDatabase(QStringLiteral("Gesperrt.rbd"));
+    writePrefs(road == Road::StartUp ? blocked : working);
+    std::shared_ptr<void> block;
+    if (road == Road::StartUp) {
+        block = blockFile(blocked);
+        ui.openFileAnswers << working; // the teacher picks another after the message
+        app->Event_Open();
+    } else {
+        app->Event_Open();
+        ASSERT_TRUE(app->pSentenceDB->isConnected());
+        block = blockFile(blocked);
+    }
+    if (!block)
+        GTEST_SKIP() << "this machine lets the user read a file of mode 000";
+
+    switch (road) {
+    case Road::StartUp:
+        break;
+    case Road::ChosenInPreferences: {
+        PrefsDialog *dialog = PrefsDialog::instance();
+        dialog->Show();
+        ui.openFileAnswers << blocked << QString(); // refused, the teacher gives up
+        QTest::mouseClick(dialog->SelectDBButton(), Qt::LeftButton);
+        EXPECT_EQ(ui.openFileRequests.size(), 2) << "the chooser comes again";
+        QTest::mouseClick(dialog->SaveButton(), Qt::LeftButton);
+        break;
+    }
+    case Road::HandedOver:
+        app->Event_OpenDocument(blocked);
+        break;
+    case Road::DuFormReopensIt: {
+        PrefsDialog *dialog = PrefsDialog::instance();
+        dialog->Show();
+        QTest::mouseClick(dialog->UseDuCheckBox(), Qt::LeftButton);
+        QTest::mouseClick(dialog->SaveButton(), Qt::LeftButton);
+        break;
+    }
+    case Road::MergedByImport:
+        ui.messageDialogAnswers << 0; // "Alte ergänzen"
+        app->ImportSentencesFromTabDelimFile();
+        EXPECT_TRUE(ui.openFileRequests.isEmpty()) << "refused before any file is asked for";
+        break;
+    }
+    settle();
+
+    const auto refusals = refusalsOf(blocked);
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0].header, inUse ? u"Datenbank in Benutzung!" : u"Datenbank nicht lesbar!");
+    EXPECT_EQ(refusals[0].text, (inUse ? PhrasingTexts::DatabaseInUseText : PhrasingTexts::DatabaseNotReadableText) +
+                                    u'\n' + QDir::toNativeSeparators(QFileInfo(blocked).absoluteFilePath()));
+    EXPECT_TRUE(ui.msgBoxes.isEmpty()) << ui.msgBoxes.join(u'|').toStdString();
+    EXPECT_TRUE(quitCodes.isEmpty());
+    block.reset();
+    ASSERT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_EQ(app->pSentenceDB->DatabaseFile, QFileInfo(working).absoluteFilePath());
+    EXPECT_TRUE(app->pSentenceDB->SQLSelect(QStringLiteral("select count(*) from Saetze"))) << "and it answers";
+    EXPECT_EQ(storedDatabaseName(home.path()), QFileInfo(working).absoluteFilePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, BlockedDatabase,
+    ::testing::Values(BlockedCase{"InUseAtStartUp", Road::StartUp, Block::InUse},
+                      BlockedCase{"NotReadableAtStartUp", Road::StartUp, Block::NotReadable},
+                      BlockedCase{"InUseChosenInPreferences", Road::ChosenInPreferences, Block::InUse},
+                      BlockedCase{"NotReadableChosenInPreferences", Road::ChosenInPreferences, Block::NotReadable},
+                      BlockedCase{"InUseHandedOver", Road::HandedOver, Block::InUse},
+                      BlockedCase{"NotReadableHandedOver", Road::HandedOver, Block::NotReadable},
+                      BlockedCase{"InUseWhenTheDuFormReopensIt", Road::DuFormReopensIt, Block::InUse},
+                      BlockedCase{"NotReadableWhenTheDuFormReopensIt", Road::DuFormReopensIt, Block::NotReadable},
+                      BlockedCase{"InUseMergedByImport", Road::MergedByImport, Block::InUse},
+                      BlockedCase{"NotReadableMergedByImport", Road::MergedByImport, Block::NotReadable}),
+    [](const auto &info) { return std::string(info.param.name); });

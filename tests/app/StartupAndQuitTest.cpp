@@ -3,14 +3,19 @@
 #include "ShellFixture.h"
 
 #include "app/AboutDialog.h"
+#include "app/BackdropCanvas.h"
 #include "conduct/HeadRatingWindow.h"
 #include "prefs_dialog/FirstLaunchChooser.h"
+#include "prefs_dialog/PrefsDialog.h"
 #include "sentence_window/SentenceWindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -127,6 +132,88 @@ TEST_F(ShellTest, QuitClosesTheWindowsAndTheDatabaseAndWritesThePreferencesOnce)
     EXPECT_TRUE(app->pAppIsQuitting);
     EXPECT_TRUE(ui.messageDialogs.isEmpty());
 }
+
+// The preferences keep the sample database by its bare name, and a teacher
+// starts the program from anywhere (a launcher, a terminal at home): it finds
+// the sample where the program lies, built or installed, and offers the
+// chooser there when a name is nowhere.
+struct ProgramLayoutCase {
+    const char *name;
+    bool thisBuild; // the build these tests belong to, else a layout made here
+    const char *programFolder;
+    const char *databaseFolder;
+    friend void PrintTo(const ProgramLayoutCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class StartFromAnotherFolder : public ShellTest, public ::testing::WithParamInterface<ProgramLayoutCase> {
+protected:
+    static constexpr const char *Sample = "Zuveruzirodereruzed2010.rbd";
+
+    QString root() const
+    {
+        return GetParam().thisBuild ? QDir::cleanPath(QStringLiteral(KELVARO_SAMPLE_DATA_DIR "/..")) : layout.path();
+    }
+    QString databaseFolder() const { return QDir(root()).filePath(QLatin1String(GetParam().databaseFolder)); }
+
+    // The program lies in its folder with the German sample where it
+    // belongs; the working folder stays empty.
+    void layOut()
+    {
+        if (!GetParam().thisBuild) {
+            ASSERT_TRUE(QDir(root()).mkpath(QLatin1String(GetParam().programFolder)));
+            ASSERT_TRUE(QDir(root()).mkpath(QLatin1String(GetParam().databaseFolder)));
+            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KELVARO_SAMPLE_DATA_DIR)).filePath(QLatin1String(Sample)),
+                                    QDir(databaseFolder()).filePath(QLatin1String(Sample))));
+        }
+        app->programFolder = QDir(root()).filePath(QLatin1String(GetParam().programFolder));
+        ASSERT_TRUE(QDir(folder.path()).isEmpty());
+    }
+
+    QTemporaryDir layout;
+};
+
+TEST_P(StartFromAnotherFolder, OpensTheBareSampleNameWithoutAsking)
+{
+    layOut();
+    writePrefs(QLatin1String(Sample));
+
+    app->Event_Open();
+
+    EXPECT_TRUE(ui.openFileRequests.isEmpty());
+    EXPECT_TRUE(ui.okDialogs.isEmpty());
+    EXPECT_TRUE(quitCodes.isEmpty());
+    ASSERT_TRUE(app->pSentenceDB->isConnected());
+    EXPECT_EQ(app->pSentenceDB->DatabaseFile, QDir(databaseFolder()).filePath(QLatin1String(Sample)));
+    EXPECT_EQ(app->pPrefs->GetSentencesDBName(), QLatin1String(Sample)) << "the bare name stays";
+    ASSERT_TRUE(SentenceWindow::existing());
+    EXPECT_TRUE(SentenceWindow::existing()->isVisible());
+
+    // The preferences' folder icon shows where the database was found.
+    PrefsDialog *dialog = PrefsDialog::instance();
+    dialog->Show();
+    settle();
+    QTest::mouseClick(dialog->Canvas1(), Qt::LeftButton);
+    EXPECT_EQ(ui.openedUrls, QStringList{QUrl::fromLocalFile(databaseFolder()).toString()});
+}
+
+TEST_P(StartFromAnotherFolder, OffersTheChooserAmongTheProgramsDatabasesWhenTheNameIsNowhere)
+{
+    layOut();
+    writePrefs(QStringLiteral("Fehlt.rbd"));
+
+    app->Event_Open();
+
+    ASSERT_EQ(ui.openFileRequests.size(), 1);
+    EXPECT_EQ(ui.openFileRequests[0].title, u"Datenbank auswählen...");
+    EXPECT_EQ(ui.openFileRequests[0].initialFolder, databaseFolder());
+    EXPECT_EQ(quitCodes, QList<int>{0}) << "cancelled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, StartFromAnotherFolder,
+                         ::testing::Values(ProgramLayoutCase{"ThisBuild", true, "src", "data"},
+                                           ProgramLayoutCase{"BuildTree", false, "build/src", "build/data"},
+                                           ProgramLayoutCase{"Install", false, "bin", "share/kelvaro"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct QuitAnswerCase {
     const char *name;

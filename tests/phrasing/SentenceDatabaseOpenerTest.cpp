@@ -1,4 +1,5 @@
 #include "phrasing/SentenceDatabaseOpener.h"
+#include "phrasing/BlockedDatabase.h"
 #include "phrasing/DatabaseCredentials.h"
 #include "support/FakeUiServices.h"
 
@@ -78,6 +79,65 @@ TEST_F(SentenceDatabaseOpenerTest, AsksForTheFileWhenTheNameFindsNoDatabase)
     EXPECT_EQ(request.prompt, QStringLiteral("Bitte Datenbank mit den Doveduduzodezedozuv auswählen"));
     EXPECT_EQ(request.typeName, QStringLiteral("Zotra/SentenceDB"));
     EXPECT_EQ(request.initialFolder, appFolder.path());
+}
+
+// The preferences keep the sample database by its bare name, and the program
+// is started from any folder: after the working folder, the name is looked
+// up among the databases that come with the program, where the chooser opens
+// when it is nowhere.
+TEST_F(SentenceDatabaseOpenerTest, ABareNameIsLookedUpInTheWorkingFolderThenAmongTheProgramsDatabases)
+{
+    QTemporaryDir working;
+    QDir::setCurrent(working.path());
+    const QString database = makeDatabase(QStringLiteral("Vorlage.rbd"), QString());
+    for (const QString &copy :
+         {appFolder.filePath(QStringLiteral("Zuveruzirodereruzed2010.rbd")),
+          appFolder.filePath(QStringLiteral("Beide.rbd")), working.filePath(QStringLiteral("Beide.rbd"))})
+        ASSERT_TRUE(QFile::copy(database, copy));
+    struct Case {
+        const char *name;
+        QString expected; // empty: the chooser is offered
+    };
+    const Case cases[] = {
+        {"Zuveruzirodereruzed2010.rbd", appFolder.filePath(QStringLiteral("Zuveruzirodereruzed2010.rbd"))},
+        {"Beide.rbd", working.filePath(QStringLiteral("Beide.rbd"))},
+        {"Fehlt.rbd", QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.openFileRequests.clear();
+        const DatabaseOpening opening = opener.open(QLatin1String(c.name));
+        EXPECT_EQ(opening.connected, !c.expected.isEmpty());
+        if (c.expected.isEmpty()) {
+            ASSERT_EQ(ui.openFileRequests.size(), 1);
+            EXPECT_EQ(ui.openFileRequests[0].initialFolder, appFolder.path());
+        } else {
+            EXPECT_EQ(opening.database->DatabaseFile, c.expected);
+            EXPECT_TRUE(ui.openFileRequests.isEmpty());
+        }
+    }
+}
+
+// A program writing to the database holds its lock for a moment: the opening
+// waits for it instead of calling the file no database, also on the second
+// try that a file without encryption needs.
+TEST_F(SentenceDatabaseOpenerTest, ALockThatEndsWhileTheOpeningWaitsCostsNothing)
+{
+    for (const QString &key : {DatabaseCredentials::EncryptionKey, QString()}) {
+        SCOPED_TRACE(key.isEmpty() ? "plain" : "encrypted");
+        const QString path =
+            makeDatabase(key.isEmpty() ? QStringLiteral("plain.rbd") : QStringLiteral("secret.rbd"), key);
+        HeldByAnotherProgram writer(path);
+        ASSERT_TRUE(writer.holds());
+        writer.releaseAfter(std::chrono::milliseconds(300));
+
+        const DatabaseOpening opening = opener.open(path);
+
+        EXPECT_TRUE(opening.connected);
+        EXPECT_EQ(opening.database->EncryptionKey, key);
+        EXPECT_TRUE(ui.okDialogs.isEmpty());
+        EXPECT_TRUE(ui.openFileRequests.isEmpty());
+    }
 }
 
 TEST_F(SentenceDatabaseOpenerTest, ACancelledChoiceLeavesASafeUnconnectedDatabase)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <thread>
+
+struct sqlite3;
+
+// Another program writing to a database file: a second connection, made with
+// the SQLite library directly, that holds the file's exclusive lock (as any
+// writer does while it writes) until it lets go.
+class HeldByAnotherProgram {
+public:
+    // Takes the lock; holds() says whether it did. The file is opened with
+    // the program's key, or without one when that does not fit.
+    explicit HeldByAnotherProgram(const QString &file);
+    ~HeldByAnotherProgram();
+    HeldByAnotherProgram(const HeldByAnotherProgram &) = delete;
+    HeldByAnotherProgram &operator=(const HeldByAnotherProgram &) = delete;
+
+    bool holds() const { return m_holds; }
+    // Lets go after `delay`, on a thread of its own, while the program under
+    // test waits.
+    void releaseAfter(std::chrono::milliseconds delay);
+
+private:
+    bool lock(const QString &file, const QByteArray &key);
+    void release();
+
+    sqlite3 *m_db = nullptr;
+    bool m_holds = false;
+    std::thread m_releaser;
+};
+
+// A file the user may not read: its mode denies everyone. Root reads such a
+// file all the same, so as root the calling thread (and the threads it
+// starts meanwhile) gives up its right to override file modes while this
+// lives. Both are given back at the end.
+class ReadingForbidden {
+public:
+    explicit ReadingForbidden(const QString &file);
+    ~ReadingForbidden();
+    ReadingForbidden(const ReadingForbidden &) = delete;
+    ReadingForbidden &operator=(const ReadingForbidden &) = delete;
+
+    // Empty when reading the file is refused now; else why it cannot be.
+    QString whyNot() const { return m_whyNot; }
+
+private:
+    QString m_file;
+    QString m_whyNot;
+    bool m_capabilitiesLowered = false;
+};
