@@ -252,7 +252,10 @@ void HeadRatingWindow::init()
     // The rows are a view of the record and their rating cells point into
     // it: they go with it.
     m_katListBox->DeleteAllRows();
-    s = std::make_unique<Schueler>(this, App().ui(), App().pSentenceDB);
+    // The preferences may open the database anew while the window stays
+    // open: the record asks for the connection in use at each edit.
+    s = std::make_unique<Schueler>(
+        this, App().ui(), Schueler::DatabaseSource([] { return App::instance() ? App().pSentenceDB : nullptr; }));
     initKopfnotensaetzeTable(*s);
     updateListFont();
     dirty = false;
