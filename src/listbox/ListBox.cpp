@@ -709,9 +709,9 @@ void ListBox::takeBackOnEscape(const QPersistentModelIndex &cell, QLineEdit &edi
                 if (closed != editor || hint != QAbstractItemDelegate::RevertModelCache || !cell.isValid())
                     return;
                 QTreeWidgetItem *edited = itemFromIndex(cell);
-                if (edited->text(cell.column()) == startText)
-                    return;
                 byCode([&] { edited->setText(cell.column(), startText); });
+                // Told even when the text came back to where it began: the
+                // owner may have stored more than the cell shows.
                 if (CellEditCancel)
                     CellEditCancel(rowOfItem(edited), cell.column());
             });

@@ -173,7 +173,8 @@ TEST_F(HeadRatingTest, EscapeGivesBackTheWeightOrTextTheEditBeganWith)
         int column;
         const char *keys;
     } cases[] = {
-        {WeightColumn, "2,5"}, {WeightColumn, "\b"}, {WeightColumn, "7\b"}, {WeightColumn, "0"}, {TextColumn, "anders"},
+        {WeightColumn, "2,5"}, {WeightColumn, "\b"},  {WeightColumn, "7\b"},
+        {WeightColumn, "0"},   {WeightColumn, "0,3"}, {TextColumn, "anders"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
