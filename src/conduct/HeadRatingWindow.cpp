@@ -95,7 +95,9 @@ HeadRatingWindow::~HeadRatingWindow()
         list->DoubleClick = {};
         list->ExpandRow = {};
         list->HeaderPressed = {};
+        list->CellEditorOpen = {};
         list->CellTextChange = {};
+        list->CellEditCancel = {};
         list->DragRow = {};
         list->CellAction = {};
         list->KeyDown = {};
@@ -207,7 +209,11 @@ void HeadRatingWindow::BindEvents()
     list->DoubleClick = [this] { KatListBox_DoubleClick(); };
     list->ExpandRow = [this](qint64 row) { KatListBox_ExpandRow(row); };
     list->HeaderPressed = [this](int column) { return KatListBox_HeaderPressed(column); };
+    list->CellEditorOpen = [this](qint64 row, int column, QLineEdit &editor) {
+        KatListBox_CellEditorOpen(row, column, editor);
+    };
     list->CellTextChange = [this](qint64 row, int column) { KatListBox_CellTextChange(row, column); };
+    list->CellEditCancel = [this](qint64 row, int column) { KatListBox_CellEditCancel(row, column); };
     list->DragRow = [this](ListBox::DragItem &drag, qint64 row) { return KatListBox_DragRow(drag, row); };
     list->CellAction = [this](qint64 row, int column) { KatListBox_CellAction(row, column); };
     list->KeyDown = [this](const QString &key) { return KatListBox_KeyDown(key); };
@@ -252,7 +258,10 @@ void HeadRatingWindow::init()
     // The rows are a view of the record and their rating cells point into
     // it: they go with it.
     m_katListBox->DeleteAllRows();
-    s = std::make_unique<Schueler>(this, App().ui(), App().pSentenceDB);
+    // The preferences may open the database anew while the window stays
+    // open: the record asks for the connection in use at each edit.
+    s = std::make_unique<Schueler>(
+        this, App().ui(), Schueler::DatabaseSource([] { return App::instance() ? App().pSentenceDB : nullptr; }));
     initKopfnotensaetzeTable(*s);
     updateListFont();
     dirty = false;

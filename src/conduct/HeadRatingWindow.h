@@ -9,15 +9,18 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ControlAnchors;
 class ExtendedEditField;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 class QToolButton;
 class KopfnotenListBox;
+class RatingCell;
 class Schueler;
 struct StudentDocumentFields;
 
@@ -139,7 +142,12 @@ private:
     void KatListBox_ExpandRow(qint64 row);
     void KatListBox_Open();
     bool KatListBox_HeaderPressed(int column);
+    void KatListBox_CellEditorOpen(qint64 row, int column, QLineEdit &editor);
     void KatListBox_CellTextChange(qint64 row, int column);
+    void KatListBox_CellEditCancel(qint64 row, int column);
+    // The weight the criterion had when its editor opened; nothing when its
+    // weight is not the one being edited.
+    std::optional<double> weightAtEditStart(const RatingCell &criterion) const;
     bool KatListBox_DragRow(ListBox::DragItem &drag, qint64 row);
     void KatListBox_CellAction(qint64 row, int column);
     bool KatListBox_KeyDown(const QString &key);
@@ -184,4 +192,15 @@ private:
     QLabel *m_targetProcNameField = nullptr;
     QToolButton *m_lockBevelButton = nullptr;
     QTimer *m_clipReadyTimer = nullptr;
+
+    // The criterion whose weight editor opened last, and the weight it had
+    // then: an emptied field and Escape give that weight back exactly, not
+    // as rounded for the cell.
+    struct WeightEdit {
+        QString mainCat;
+        QString subCat;
+        QString sgn;
+        double weight = 0.0;
+    };
+    std::optional<WeightEdit> m_weightEdit;
 };

@@ -7,8 +7,11 @@
 
 #include "conduct/Schueler.h"
 #include "conduct/WeightText.h"
+#include "conduct/WeightValidator.h"
 #include "listbox/KopfnotenListBox.h"
 #include "listbox/RatingCell.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -36,17 +39,59 @@ void HeadRatingWindow::KatListBox_DoubleClick()
     m_katListBox->setExpanded(row, !m_katListBox->Expanded(row));
 }
 
+void HeadRatingWindow::KatListBox_CellEditorOpen(qint64 row, int column, QLineEdit &editor)
+{
+    RatingCell *criterion = criterionOf(m_katListBox, row);
+    if (column != WeightColumn || !criterion || !s)
+        return;
+    editor.setValidator(new WeightValidator(editor.text(), &editor));
+    m_weightEdit = WeightEdit{criterion->pMainCat, criterion->pSubCat, criterion->pSGN,
+                              s->getGewicht(criterion->pMainCat, criterion->pSubCat, criterion->pSGN)};
+}
+
 void HeadRatingWindow::KatListBox_CellTextChange(qint64 row, int column)
 {
     RatingCell *criterion = criterionOf(m_katListBox, row);
     if (!criterion || !s)
         return;
     if (column == WeightColumn) {
-        const double weight = WeightText::parse(m_katListBox->Cell(row, WeightColumn));
-        s->setGewicht(criterion->pMainCat, criterion->pSubCat, criterion->pSGN, weight);
+        // A field emptied to type a new weight holds none yet: until one is
+        // typed the weight the edit began with stands.
+        const std::optional<double> typed = WeightText::parse(m_katListBox->Cell(row, WeightColumn));
+        const std::optional<double> weight = typed ? typed : weightAtEditStart(*criterion);
+        if (weight)
+            s->setGewicht(criterion->pMainCat, criterion->pSubCat, criterion->pSGN, *weight);
     } else if (column == TextColumn) {
         s->setSatz(criterion->pMainCat, criterion->pSubCat, criterion->pSGN, m_katListBox->Cell(row, TextColumn));
     }
+}
+
+void HeadRatingWindow::KatListBox_CellEditCancel(qint64 row, int column)
+{
+    RatingCell *criterion = criterionOf(m_katListBox, row);
+    if (!criterion || !s)
+        return;
+    const QString &mainCat = criterion->pMainCat;
+    const QString &subCat = criterion->pSubCat;
+    const QString &sgn = criterion->pSGN;
+    if (column == WeightColumn) {
+        const std::optional<double> weight = weightAtEditStart(*criterion);
+        if (weight && s->getGewicht(mainCat, subCat, sgn) != *weight)
+            s->setGewicht(mainCat, subCat, sgn, *weight);
+    } else if (column == TextColumn) {
+        // Texts are shown as stored: the cell holds the text to give back.
+        const QString text = m_katListBox->Cell(row, TextColumn);
+        if (s->getSatz2SGN(sgn) != text)
+            s->setSatz(mainCat, subCat, sgn, text);
+    }
+}
+
+std::optional<double> HeadRatingWindow::weightAtEditStart(const RatingCell &criterion) const
+{
+    if (!m_weightEdit || m_weightEdit->mainCat != criterion.pMainCat || m_weightEdit->subCat != criterion.pSubCat ||
+        m_weightEdit->sgn != criterion.pSGN)
+        return std::nullopt;
+    return m_weightEdit->weight;
 }
 
 void HeadRatingWindow::KatListBox_CellAction(qint64 row, int column)

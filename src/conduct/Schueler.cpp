@@ -41,8 +41,17 @@ bool isCriterion(const QString &subCat, const QString &sgn)
 } // namespace
 
 Schueler::Schueler(SchuelerOwner *owner, UiServices &ui, std::shared_ptr<SentenceDatabase> db)
-    : m_owner(owner), m_ui(ui), m_db(std::move(db))
+    : Schueler(owner, ui, DatabaseSource([db = std::move(db)] { return db; }))
 {}
+
+Schueler::Schueler(SchuelerOwner *owner, UiServices &ui, DatabaseSource source)
+    : m_owner(owner), m_ui(ui), m_database(std::move(source))
+{}
+
+std::shared_ptr<SentenceDatabase> Schueler::database() const
+{
+    return m_database ? m_database() : nullptr;
+}
 
 void Schueler::AddKNTableRow(qint64 id, const QString &mainCat, const QString &subCat, const QString &sgn,
                              const QString &text, double weight, double rating, bool editable)
@@ -186,7 +195,8 @@ bool Schueler::setGewicht(const QString &mainCat, const QString &subCat, const Q
         return true;
     r->weight = weight;
     if (isCriterion(subCat, sgn)) {
-        const bool stored = !m_db || KopfnotenQueries(*m_db, m_ui).PutGewicht2SGN(mainCat, subCat, sgn, weight);
+        const std::shared_ptr<SentenceDatabase> db = database();
+        const bool stored = !db || KopfnotenQueries(*db, m_ui).PutGewicht2SGN(mainCat, subCat, sgn, weight);
         setOwnerDirty(true);
         calcRating(mainCat, subCat);
         return stored;
@@ -206,7 +216,8 @@ bool Schueler::setSatz(const QString &mainCat, const QString &subCat, const QStr
     r->text = text;
     if (!isCriterion(subCat, sgn))
         return true;
-    const bool stored = !m_db || KopfnotenQueries(*m_db, m_ui).PutSatz2SGN(mainCat, subCat, sgn, text);
+    const std::shared_ptr<SentenceDatabase> db = database();
+    const bool stored = !db || KopfnotenQueries(*db, m_ui).PutSatz2SGN(mainCat, subCat, sgn, text);
     setOwnerDirty(true);
     return stored;
 }

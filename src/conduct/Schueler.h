@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,10 +45,18 @@ struct KNTableRow {
 // to this student and reach the disk only through the student document.
 class Schueler {
 public:
+    // Names the connection to use now; null when there is none.
+    using DatabaseSource = std::function<std::shared_ptr<SentenceDatabase>()>;
+
     // `owner` (may be null) hears of unsaved changes and new results; it must
     // outlive the record or be its owner. `ui` shows the messages of failed
-    // database writes; `db` (may be null) receives edited weights and texts.
+    // database writes; `db` (may be null) is the one connection the criteria
+    // are read from and edited weights and texts written to.
     explicit Schueler(SchuelerOwner *owner, UiServices &ui, std::shared_ptr<SentenceDatabase> db = {});
+    // The same, asking `source` for the connection at every read and write:
+    // the program may close its connection and open another while the record
+    // lives, and what the teacher types afterwards belongs in the new one.
+    Schueler(SchuelerOwner *owner, UiServices &ui, DatabaseSource source);
 
     // Read directly by the printed sheet; change them through the setters.
     QString name;
@@ -129,7 +138,8 @@ public:
 
     SchuelerOwner *pOwnerWindow() const { return m_owner; }
     UiServices &ui() const { return m_ui; }
-    const std::shared_ptr<SentenceDatabase> &database() const { return m_db; }
+    // The connection the record reads and writes through now.
+    std::shared_ptr<SentenceDatabase> database() const;
 
 private:
     // The row of a key, or null when there is none.
@@ -140,7 +150,7 @@ private:
 
     SchuelerOwner *m_owner = nullptr;
     UiServices &m_ui;
-    std::shared_ptr<SentenceDatabase> m_db;
+    DatabaseSource m_database;
     std::vector<KNTableRow> m_rows;
     // Keyed look-ups, kept as rows are appended (rows never change their
     // keys): the first header row of each (main category, sub-category),

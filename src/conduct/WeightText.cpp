@@ -1,7 +1,5 @@
 #include "conduct/WeightText.h"
 
-#include "app/NumberText.h"
-
 #include <cmath>
 
 namespace WeightText {
@@ -19,9 +17,27 @@ QString format(double weight, const QLocale &locale)
     return plain.toString(weight, 'f', 1);
 }
 
-double parse(const QString &text, const QLocale &locale)
+std::optional<double> parse(const QString &text)
 {
-    return leadingNumber(text, locale.decimalPoint().at(0));
+    qsizetype digits = 0;
+    qsizetype marks = 0;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u',' || c == u'.')
+            ++marks;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || marks > 1)
+        return std::nullopt;
+    QString number = text;
+    number.replace(u',', u'.');
+    bool ok = false;
+    const double weight = number.toDouble(&ok); // QString::toDouble reads the C locale
+    if (!ok || !std::isfinite(weight))
+        return std::nullopt;
+    return weight;
 }
 
 } // namespace WeightText

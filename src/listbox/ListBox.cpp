@@ -684,6 +684,8 @@ bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
         return false;
     if (auto *editor = qobject_cast<QLineEdit *>(indexWidget(index))) {
         const QPersistentModelIndex cell(index);
+        if (CellEditorOpen)
+            CellEditorOpen(rowOfItem(itemFromIndex(cell)), cell.column(), *editor);
         connect(editor, &QLineEdit::textEdited, this, [this, cell, editor] {
             if (!cell.isValid())
                 return;
@@ -692,6 +694,25 @@ bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
             if (CellTextChange)
                 CellTextChange(rowOfItem(edited), cell.column());
         });
+        takeBackOnEscape(cell, *editor);
     }
     return true;
+}
+
+void ListBox::takeBackOnEscape(const QPersistentModelIndex &cell, QLineEdit &editor)
+{
+    // Every keystroke has reached the cell (and the owner) already, so
+    // Qt's revert, which only skips the final commit, keeps what was typed.
+    const QString startText = itemFromIndex(cell)->text(cell.column());
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, &editor,
+            [this, cell, startText, editor = &editor](QWidget *closed, QAbstractItemDelegate::EndEditHint hint) {
+                if (closed != editor || hint != QAbstractItemDelegate::RevertModelCache || !cell.isValid())
+                    return;
+                QTreeWidgetItem *edited = itemFromIndex(cell);
+                byCode([&] { edited->setText(cell.column(), startText); });
+                // Told even when the text came back to where it began: the
+                // owner may have stored more than the cell shows.
+                if (CellEditCancel)
+                    CellEditCancel(rowOfItem(edited), cell.column());
+            });
 }

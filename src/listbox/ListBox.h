@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class QLineEdit;
+
 // The program's multi-column list with rows in levels. Rows are numbered as
 // they are shown, from the top, whatever their level. A folder row has no
 // rows below it while it is collapsed: expanding it asks the owner to add
@@ -96,6 +98,13 @@ public:
     std::function<void(qint64 row, int column)> CellTextChange;
     // The teacher clicked a check box, or finished editing a text cell.
     std::function<void(qint64 row, int column)> CellAction;
+    // An editor opened in an editable cell, with the cell's text: the owner
+    // may give it a validator, and keep what the edit begins from.
+    std::function<void(qint64 row, int column, QLineEdit &editor)> CellEditorOpen;
+    // The teacher took an edit back with Escape: the cell shows the text it
+    // had when the edit began again, and the owner gives back whatever it
+    // stored from the keystrokes since.
+    std::function<void(qint64 row, int column)> CellEditCancel;
     // A key, as one character; the arrow keys left, right, up and down are
     // characters 28 to 31. True keeps the key from the list.
     std::function<bool(const QString &key)> KeyDown;
@@ -155,6 +164,8 @@ private:
     // The teacher's plain click on a selected row: an editor opens only in
     // an editable cell of the one selected row.
     bool clickEdits(const QModelIndex &index) const;
+    // Escape in the cell's editor puts back the text the cell has now.
+    void takeBackOnEscape(const QPersistentModelIndex &cell, QLineEdit &editor);
     void rowExpanded(QTreeWidgetItem *item);
     void rowCollapsed(QTreeWidgetItem *item);
     void userChangedItem(QTreeWidgetItem *item, int column);

@@ -5,6 +5,8 @@
 #include "conduct/HeadRatingWindow.h"
 #include "listbox/RatingCell.h"
 #include "listbox/RatingResultCell.h"
+#include "phrasing/DatabaseCredentials.h"
+#include "phrasing/SentenceDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +100,14 @@ bool HeadRatingTest::typeIntoCell(KopfnotenListBox *list, qint64 row, int column
     return true;
 }
 
+QLineEdit *HeadRatingTest::openEditor(KopfnotenListBox *list, qint64 row, int column)
+{
+    const QPoint at = list->cellRect(row, column).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return qobject_cast<QLineEdit *>(list->indexWidget(list->indexAt(at)));
+}
+
 double HeadRatingTest::shownRating(const KopfnotenListBox *list, qint64 row)
 {
     const CustomCellRef cell = list->cellObject(row, 3);
@@ -111,7 +121,11 @@ double HeadRatingTest::shownRating(const KopfnotenListBox *list, qint64 row)
 
 QString HeadRatingTest::storedCriterion(const QString &column, qint64 group) const
 {
-    const auto rows = app->pSentenceDB->SQLSelect(
+    SentenceDatabase file;
+    file.DatabaseFile = databasePath;
+    file.EncryptionKey = DatabaseCredentials::EncryptionKey;
+    EXPECT_TRUE(file.Connect());
+    const auto rows = file.SQLSelect(
         QStringLiteral("SELECT %1 FROM Kopfnotensaetze WHERE Satzgruppennr = ? AND Satznr = 0").arg(column), {group});
     return rows ? rows->columnTexts(column).value(0) : QString();
 }

@@ -4,10 +4,22 @@
 #include "conduct/HeadRatingWindow.h"
 #include "listbox/KopfnotenListBox.h"
 
+#include <QLineEdit>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+
+// Switches the default locale for one test.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
 
 // The program started on a copy of the German sample database, with scripted
 // dialogs and a private home folder. Edited weights and criterion texts go
@@ -35,9 +47,13 @@ protected:
     // Opens the editor of an editable cell, replaces its text by typing
     // `text` and presses Return; false when the cell does not open.
     static bool typeIntoCell(KopfnotenListBox *list, qint64 row, int column, const QString &text);
+    // A double-click on the cell, as the teacher opens its editor: the
+    // editor, or null when the cell does not open.
+    static QLineEdit *openEditor(KopfnotenListBox *list, qint64 row, int column);
     // The rating shown by the row's rating cell, or the row's result bar.
     static double shownRating(const KopfnotenListBox *list, qint64 row);
-    // `column` of group `group`'s row with `Satznr` 0, as the database holds it.
+    // `column` of group `group`'s row with `Satznr` 0, as the database file
+    // holds it: read through a connection of its own.
     QString storedCriterion(const QString &column, qint64 group) const;
 
     QString databasePath;

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -31,16 +30,6 @@ const QStringList LeistungCriteria = {
     QStringLiteral("arbeitet im Unterricht aktiv mit"), QStringLiteral("zeigt Interesse an neuen Themen"),
     QStringLiteral("arbeitet ausdauernd"), QStringLiteral("erledigt Hausaufgaben zuverlässig"),
     QStringLiteral("nimmt Anregungen und Hilfen an")};
-
-// Switches the default locale for one test.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 } // namespace
 
@@ -304,11 +293,11 @@ TEST_F(HeadRatingTest, AnEditedWeightIsStoredAtOnceInTheTeachersLocale)
     // (5 * 0.5 + 1 * 1) / 1.5 = 2.33 on the rating scale.
     EXPECT_NEAR(shownRating(list, 1), 1.0 + (7.0 / 3.0 - 1.0) * 0.75, 1e-9);
 
-    // What the teacher types that is no weight.
+    // What the teacher types that is no weight is refused on the spot.
     const struct {
         const char *typed;
         const char *stored;
-    } cases[] = {{"abc", "0"}, {"", "0"}, {"-1", "-1"}, {"1e9", "1"}, {"2,5kg", "2.5"}, {"1.5", "1"}};
+    } cases[] = {{"abc", "1"}, {"", "1"}, {"-1", "1"}, {"1e9", "19"}, {"2,5kg", "2.5"}, {"1.5", "1.5"}};
     for (const auto &c : cases) {
         ASSERT_TRUE(typeIntoCell(list, 3, 2, QString::fromUtf8(c.typed)));
         EXPECT_EQ(storedCriterion(QStringLiteral("Gewicht"), 2), QString::fromUtf8(c.stored)) << c.typed;
@@ -319,7 +308,7 @@ TEST_F(HeadRatingTest, AnEditedWeightIsStoredAtOnceInTheTeachersLocale)
     HeadRatingWindow *next = newStudent();
     next->KatListBox()->setExpanded(1, true);
     EXPECT_EQ(next->KatListBox()->Cell(2, 2), u"0,5");
-    EXPECT_EQ(next->KatListBox()->Cell(3, 2), u"1");
+    EXPECT_EQ(next->KatListBox()->Cell(3, 2), u"1,5");
 }
 
 TEST_F(HeadRatingTest, ACriterionTextIsEditedOnlyWhereAllowedAndHoldsForTheNextStudent)

@@ -8,6 +8,7 @@
 #include "listbox/KopfnotenListBox.h"
 #include "sentence_window/SentenceWindow.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -203,4 +204,31 @@ TEST_F(HeadRatingTest, OpeningAStudentEmptiesTheSentenceWindowsNotice)
     HeadRatingWindow *window = newStudent();
     EXPECT_TRUE(sentence->TargetProcNameField()->text().isEmpty());
     EXPECT_EQ(window->TargetProcNameField()->text(), u" -") << "its own status line keeps its text";
+}
+
+// The close commands hide a window first, and the editor of its list ends
+// while the window is whole. A window deleted while it is still shown and
+// active, as the program deletes the windows left at its end, takes the
+// editor with its widgets: the editor then reports the end of the edit to
+// the list, which must no longer call the window's handlers, as the window's
+// own part is gone by then.
+TEST_F(HeadRatingTest, AWindowDeletedWithItsListsEditorOpenIsNotCalledBackMeanwhile)
+{
+    startOnSample();
+    HeadRatingWindow *window = newStudent();
+    window->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    KopfnotenListBox *list = window->KatListBox();
+    const qint64 leistung = rowOf(list, QStringLiteral("Leistungsbereitschaft"));
+    list->setExpanded(leistung, true);
+    QLineEdit *editor = openEditor(list, leistung + 1, 2);
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("2"));
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+
+    delete window;
+    settle();
+    EXPECT_EQ(app->WindowCount(), 1) << "the sentence window is left";
+    EXPECT_EQ(storedCriterion(QStringLiteral("Gewicht"), 1), u"2") << "what was typed is stored";
 }

@@ -5,7 +5,6 @@
 #include "conduct/WeightText.h"
 #include "support/FakeUiServices.h"
 
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,7 +150,6 @@ TEST_F(SchuelerTest, EditedWeightAndTextReachTheDatabase)
 // they were typed, and the roll-up must use them so.
 TEST_F(SchuelerTest, EveryTypedWeightComesBackAsTypedForTheNextStudent)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
     const struct {
         const char *typed;
         double weight;
@@ -168,7 +166,7 @@ TEST_F(SchuelerTest, EveryTypedWeightComesBackAsTypedForTheNextStudent)
     const QString group7 = QStringLiteral("7");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        ASSERT_TRUE(s.setGewicht(Sozial, Koop, group6, WeightText::parse(QString::fromUtf8(c.typed), german)));
+        ASSERT_TRUE(s.setGewicht(Sozial, Koop, group6, WeightText::parse(QString::fromUtf8(c.typed)).value()));
         ASSERT_EQ(s.getGewicht(Sozial, Koop, group6), c.weight);
 
         Schueler next(nullptr, ui, reopen(db->DatabaseFile));
