@@ -41,6 +41,10 @@ QStringList lines(const QString &joined)
 void HeadRatingWindow::KatListBox_Open()
 {
     m_katListBox->setHeading(HeadRatingTexts::ListHeadings);
+    // The sub-category names ride along in their row for no reader: five
+    // pixels wide they told a sighted teacher nothing, and a screen reader
+    // would read them out in full.
+    m_katListBox->setColumnVisible(SubCatNamesColumn, false);
 }
 
 bool HeadRatingWindow::KatListBox_HeaderPressed(int)

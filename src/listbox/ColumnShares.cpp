@@ -26,7 +26,8 @@ void ColumnShares::share(int width)
     for (int column = 0; column < last; ++column) {
         const int columnWidth = width * m_percents.at(column) / 100;
         m_list->header()->resizeSection(column, columnWidth);
-        used += columnWidth;
+        if (!m_list->header()->isSectionHidden(column))
+            used += columnWidth;
     }
     m_list->header()->resizeSection(last, qMax(0, width - used));
 }

@@ -6,8 +6,9 @@
 class QTreeView;
 
 // Keeps a list's columns at fixed shares of its width, in percent, whenever
-// its viewport changes size. The last column takes what the others leave, so
-// that the columns always fill the width. It lives as long as the list.
+// its viewport changes size. The last column takes what the others shown
+// leave, so that the columns always fill the width, a hidden column's share
+// included. It lives as long as the list.
 class ColumnShares : public QObject {
 public:
     ColumnShares(QTreeView *list, QList<int> percents);

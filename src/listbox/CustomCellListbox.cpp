@@ -42,9 +42,18 @@ int mix(int bottom, double bottomShare, int top, double topShare)
 void CustomCellListbox::customCell(qint64 row, int column, const CustomCellRef &cell)
 {
     setCellTag(row, column, cell ? QVariant::fromValue(cell) : QVariant());
+    setCellAccessibleText(row, column, cell ? cell->accessibleText() : QString());
     cellStored(row, column, cell.get());
     if (cell)
         cell->setOwner(this);
+}
+
+void CustomCellListbox::InvalidateCell(qint64 row, int column)
+{
+    // Every change of a cell object is followed by its repaint.
+    if (const CustomCellRef cell = cellObject(row, column))
+        setCellAccessibleText(row, column, cell->accessibleText());
+    AlternatingList::InvalidateCell(row, column);
 }
 
 void CustomCellListbox::cellStored(qint64, int, const CustomListboxCell *) {}

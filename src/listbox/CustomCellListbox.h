@@ -19,6 +19,9 @@ public:
     // Stores `cell` in the tag of (row, column), replacing what it held, and
     // tells the cell its owner. Repaints nothing. No cell clears the tag.
     void customCell(qint64 row, int column, const CustomCellRef &cell);
+    // Repaints the cell; a cell object changed meanwhile also has its words
+    // for a screen reader brought up to date, so that the change is heard.
+    void InvalidateCell(qint64 row, int column) override;
     // The cell object in the tag of (row, column), or null for a text cell.
     CustomCellRef cellObject(qint64 row, int column) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
     virtual qint64 compareValue() const = 0;
     // Tells the cell which list holds it, right after it was stored there.
     virtual void setOwner(CustomCellListbox *list) = 0;
+    // What a screen reader says for the cell: the words for what it draws.
+    // Empty leaves the cell's own text to be read.
+    virtual QString accessibleText() const { return QString(); }
 };
 
 using CustomCellRef = std::shared_ptr<CustomListboxCell>;

@@ -2,6 +2,7 @@
 
 #include "app/ShellFonts.h"
 
+#include <QAccessible>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -17,6 +19,9 @@ namespace {
 // Per-cell values kept in the items beside text and check state.
 constexpr int TagRole = Qt::UserRole + 1;
 constexpr int TypeRole = Qt::UserRole + 2;
+// The text of a cell in a column out of sight: Qt's accessible tree names
+// the cells of every column after their display text, hidden ones included.
+constexpr int OutOfSightTextRole = Qt::UserRole + 3;
 
 // The key characters of the arrow keys, as the list reports them.
 constexpr char16_t LeftArrowKey = 28;
@@ -314,12 +319,20 @@ template <typename Change> void ListBox::byCode(Change change)
 QString ListBox::Cell(qint64 row, int column) const
 {
     const QTreeWidgetItem *item = itemAtRow(row);
-    return item ? item->text(column) : QString();
+    if (!item)
+        return QString();
+    return m_columnsOutOfSight.contains(column) ? item->data(column, OutOfSightTextRole).toString()
+                                                : item->text(column);
 }
 
 void ListBox::setCell(qint64 row, int column, const QString &text)
 {
-    if (QTreeWidgetItem *item = itemAtRow(row))
+    QTreeWidgetItem *item = itemAtRow(row);
+    if (!item)
+        return;
+    if (m_columnsOutOfSight.contains(column))
+        byCode([&] { item->setData(column, OutOfSightTextRole, text); });
+    else
         byCode([&] { item->setText(column, text); });
 }
 
@@ -389,6 +402,65 @@ void ListBox::InvalidateCell(qint64 row, int column)
     viewport()->update(cellRect(row, column));
 }
 
+void ListBox::setCellAccessibleText(qint64 row, int column, const QString &text)
+{
+    QTreeWidgetItem *item = itemAtRow(row);
+    if (!item)
+        return;
+    const QVariant before = item->data(column, Qt::AccessibleTextRole);
+    const QVariant after = text.isEmpty() ? QVariant() : QVariant(text);
+    if (before == after)
+        return;
+    byCode([&] { item->setData(column, Qt::AccessibleTextRole, after); });
+    if (before.isValid())
+        noteChangedWords(item, column, before);
+}
+
+void ListBox::noteChangedWords(QTreeWidgetItem *item, int column, const QVariant &before)
+{
+    // Only a screen reader that listens hears of it.
+    if (!QAccessible::isActive())
+        return;
+    const QPersistentModelIndex cell(indexFromItem(item, column));
+    const auto noted = std::find_if(m_changedWords.cbegin(), m_changedWords.cend(),
+                                    [&](const auto &change) { return change.first == cell; });
+    if (noted != m_changedWords.cend())
+        return;
+    // One change may pass through steps (a category's result goes through
+    // the running mean of its sub-categories); where it ends is worth hearing.
+    if (m_changedWords.isEmpty())
+        QTimer::singleShot(0, this, &ListBox::announceChangedWords);
+    m_changedWords.append({cell, before});
+}
+
+void ListBox::announceChangedWords()
+{
+    const auto changes = std::exchange(m_changedWords, {});
+    for (const auto &[cell, before] : changes) {
+        if (cell.isValid() && cell.data(Qt::AccessibleTextRole) != before)
+            announceCellText(rowOfItem(itemFromIndex(cell)), cell.column());
+    }
+}
+
+void ListBox::announceCellText(qint64 row, int column)
+{
+    // A screen reader hears only of a list shown.
+    if (!QAccessible::isActive() || !isVisible())
+        return;
+    // Qt finds its accessible cells by the rows as laid out.
+    executeDelayedItemsLayout();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(int(row), column) : nullptr;
+    if (!cell)
+        return;
+    // What the cell says is its value. Qt's cells have no value interface,
+    // and the desktop's bridge hands a value change on only for one; a
+    // change of the cell's name it hands on to the screen reader.
+    QAccessibleEvent change(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&change);
+}
+
 void ListBox::userChangedItem(QTreeWidgetItem *item, int column)
 {
     if (m_codeChanges > 0 || !item)
@@ -406,6 +478,31 @@ void ListBox::setHeading(const QString &headings)
     if (columnCount() < titles.size())
         setColumnCount(int(titles.size()));
     setHeaderLabels(titles);
+}
+
+void ListBox::setColumnVisible(int column, bool visible)
+{
+    if (m_columnsOutOfSight.contains(column) != visible)
+        return;
+    byCode([&] {
+        for (qint64 row = 0; row < ListCount(); ++row) {
+            QTreeWidgetItem *item = itemAtRow(row);
+            if (visible) {
+                item->setText(column, item->data(column, OutOfSightTextRole).toString());
+                item->setData(column, OutOfSightTextRole, QVariant());
+            } else {
+                item->setData(column, OutOfSightTextRole, item->text(column));
+                item->setText(column, QString());
+            }
+        }
+    });
+    if (visible)
+        m_columnsOutOfSight.remove(column);
+    else
+        m_columnsOutOfSight.insert(column);
+    // A hidden section is neither painted nor hit by a click, and Qt's
+    // cursor moves pass over it.
+    setColumnHidden(column, !visible);
 }
 
 void ListBox::setTextFont(const QString &name)

@@ -6,13 +6,16 @@
 
 #include <QHash>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QPoint>
+#include <QSet>
 #include <QTreeWidget>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QLineEdit;
 
@@ -73,14 +76,25 @@ public:
     void setCellType(qint64 row, int column, Type type);
     bool CellCheck(qint64 row, int column) const;
     void setCellCheck(qint64 row, int column, bool checked);
+    // What a screen reader reads for the cell in place of its text; a cell
+    // that draws itself has no text to read. Once a cell has such words, a
+    // change of them is announced to a screen reader that is listening,
+    // once the event that changed them is over: what it settled on, not the
+    // steps it went through.
+    void setCellAccessibleText(qint64 row, int column, const QString &text);
     // Repaints that one cell.
-    void InvalidateCell(qint64 row, int column);
+    virtual void InvalidateCell(qint64 row, int column);
     // The cell's place in the viewport, column 0 including its indentation.
     QRect cellRect(qint64 row, int column) const;
 
     // --- Whole list ---
     // All headings at once, separated by tabs.
     void setHeading(const QString &headings);
+    // A column that is not visible is out of everyone's way: the list
+    // neither shows it nor lets a click or a key reach it, and a screen
+    // reader finds nothing in it. Its texts stay the owner's: Cell() and
+    // setCell() read and write them as before.
+    void setColumnVisible(int column, bool visible);
     // "System" is the system font; the size is in pixels.
     void setTextFont(const QString &name);
     void setTextSize(double size);
@@ -169,6 +183,12 @@ private:
     void rowExpanded(QTreeWidgetItem *item);
     void rowCollapsed(QTreeWidgetItem *item);
     void userChangedItem(QTreeWidgetItem *item, int column);
+    // Keeps the words a cell had before they changed, to be compared once
+    // the changes are over.
+    void noteChangedWords(QTreeWidgetItem *item, int column, const QVariant &before);
+    // Tells a listening screen reader of every cell whose words changed.
+    void announceChangedWords();
+    void announceCellText(qint64 row, int column);
     // Runs a change made by code without raising the teacher's events.
     template <typename Change> void byCode(Change change);
     // Runs a change of rows that the row index is told of by the caller.
@@ -178,6 +198,11 @@ private:
     ::CellTextPaint m_textHandler;
     CellEditors *m_delegate = nullptr;
     bool m_gridLines = false;
+    // Columns whose texts are kept where no view and no screen reader reads.
+    QSet<int> m_columnsOutOfSight;
+    // Cells whose words changed and are still to be announced, in the order
+    // of their first change, each with the words it had before.
+    QList<std::pair<QPersistentModelIndex, QVariant>> m_changedWords;
 
     ListRows m_rows;
     int m_structureByList = 0;

@@ -7,4 +7,8 @@ namespace ListboxTexts {
 inline const QString RatingLabels = QStringLiteral("--,-,o,+,++");
 // Labels of the four segments of a category result, comma-separated.
 inline const QString ResultLabels = QStringLiteral("ubf,bfr,gut,sgt");
+// Said for a criterion without rating and for a category with no result.
+inline const QString NotRated = QStringLiteral("nicht bewertet");
+// Said for a result bar: how many of its segments are green, of how many.
+inline const QString GreenOfSegments = QStringLiteral("%1 von %2");
 } // namespace ListboxTexts

@@ -74,6 +74,13 @@ qint64 RatingCell::compareValue() const
     return qint64(rating);
 }
 
+QString RatingCell::accessibleText() const
+{
+    // As painted: a rating above 5 fills every segment, one below 1 none.
+    const qint64 shown = qBound(qint64(0), qint64(rating), qint64(HighestRating));
+    return shown == 0 ? ListboxTexts::NotRated : labelOf(shown);
+}
+
 void RatingCell::cellPaint(Graphics &g, const QSize &size, qint64)
 {
     g.setTextFont(ShellFonts::SystemFontName);

@@ -33,6 +33,8 @@ public:
     void cellPaint(Graphics &g, const QSize &size, qint64 row) override;
     qint64 compareValue() const override;
     void setOwner(CustomCellListbox *) override {}
+    // The label of the rating shown ("--" to "++"), or "nicht bewertet".
+    QString accessibleText() const override;
 
     // Clamps x to 0..5, keeps it and hands it to the student record. Does not
     // repaint.

@@ -27,6 +27,9 @@ public:
     void cellPaint(Graphics &g, const QSize &size, qint64 row) override;
     qint64 compareValue() const override { return qint64(value); }
     void setOwner(CustomCellListbox *) override {}
+    // How far the bar is green, in segments: "2,5 von 4"; "nicht bewertet"
+    // while it shows no green.
+    QString accessibleText() const override;
 
     // Does not repaint; the caller invalidates the cell.
     void setValue(double v) { value = v; }

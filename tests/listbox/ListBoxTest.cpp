@@ -3,6 +3,7 @@
 // teacher's events (never raised by changes made by code).
 #include "listbox/ListBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
@@ -388,4 +389,53 @@ TEST_F(ListBoxTest, ADoubleClickOnADisclosureMarkIsNoDoubleClickOnTheCurrentRow)
     EXPECT_EQ(doubleClicks, 0);
     EXPECT_EQ(expanded, QList<qint64>{2});
     EXPECT_EQ(column0(), (QStringList{"A", "B", "C", "C1", "C2"}));
+}
+
+// A column out of sight keeps the owner's texts, which no one else meets:
+// not the eye, not a click or a key, not a screen reader.
+TEST_F(ListBoxTest, AColumnOutOfSightKeepsItsTextsForTheOwnerAlone)
+{
+    list.setCell(0, 1, QStringLiteral("A names"));
+    list.setColumnVisible(1, false);
+    list.setCell(1, 1, QStringLiteral("B names"));
+    list.setExpanded(1, true);
+    list.setCell(2, 1, QStringLiteral("B1 names"));
+    show();
+    EXPECT_EQ(list.Cell(0, 1), u"A names");
+    EXPECT_EQ(list.Cell(1, 1), u"B names");
+    EXPECT_EQ(list.Cell(2, 1), u"B1 names");
+    EXPECT_TRUE(list.isColumnHidden(1));
+
+    // What a screen reader finds in column 1, row by row, readable in a failure.
+    const auto column1 = [&] {
+        QStringList said;
+        QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(&list);
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QAccessibleInterface *child = tree->child(i);
+            QAccessibleTableCellInterface *cell = child ? child->tableCellInterface() : nullptr;
+            if (cell && cell->columnIndex() == 1)
+                said << (child->state().invisible ? QString() : QStringLiteral("shown: ")) +
+                            child->text(QAccessible::Name);
+        }
+        return said.join(u'|').toStdString();
+    };
+    EXPECT_EQ(column1(), "||||") << "nothing to read, nothing shown";
+
+    // A click anywhere along a row, and the keys that move from cell to
+    // cell, land beside it.
+    list.setFocus();
+    const int y = cellCentre(0, 0).y();
+    for (int x = list.indentation(); x < list.viewport()->width(); ++x) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(x, y));
+        ASSERT_NE(list.currentIndex().column(), 1) << "x = " << x;
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(&list, key);
+            ASSERT_NE(list.currentIndex().column(), 1) << "x = " << x << ", key " << key;
+        }
+    }
+
+    list.setColumnVisible(1, true);
+    EXPECT_EQ(list.Cell(0, 1), u"A names");
+    EXPECT_EQ(list.Cell(2, 1), u"B1 names");
+    EXPECT_EQ(column1(), "shown: A names|shown: B names|shown: B1 names|shown: |shown: ");
 }
