@@ -1,5 +1,6 @@
 #include "prefs_dialog/FirstLaunchChooser.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/Pictures.h"
@@ -34,6 +35,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
 SegmentedButton::SegmentedButton(QWidget *parent) : QWidget(parent), m_group(new QButtonGroup(this))
 {
     m_group->setExclusive(true);
+    AccessibleNames::setRole(this, QAccessible::Grouping);
 }
 
 QPushButton *SegmentedButton::addSegment(const QString &caption, const QIcon &icon, int width, bool selected)
@@ -41,8 +43,12 @@ QPushButton *SegmentedButton::addSegment(const QString &caption, const QIcon &ic
     auto *button = new QPushButton(icon, caption, this);
     button->setObjectName(QStringLiteral("Segment%1").arg(m_segments.size()));
     button->setCheckable(true);
+    // Return goes on with the dialog's default button, not this one.
     button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);
+    // The segments are one choice, one stop for Tab: the selected one takes
+    // the focus and the arrow keys move the selection, as radio buttons do,
+    // which is also what the screen reader calls them.
+    button->setAutoExclusive(true);
     button->setIconSize(QSize(24, 16));
     int left = 0;
     for (const QPushButton *before : std::as_const(m_segments))
@@ -111,6 +117,8 @@ FirstLaunchChooser::FirstLaunchChooser(QWidget *parent)
     m_countrySegmentedButton->setGeometry(63, 166, 2 * SegmentWidth, SegmentHeight);
     m_countrySegmentedButton->addSegment(FirstLaunchTexts::Germany, Pictures::Flag_D(), SegmentWidth, true);
     m_countrySegmentedButton->addSegment(FirstLaunchTexts::Switzerland, Pictures::Flag_CH(), SegmentWidth, false);
+    // The question above the countries names their group.
+    AccessibleNames::nameAfterLabel(m_label1, m_countrySegmentedButton);
 }
 
 void FirstLaunchChooser::DoneButton_Action()

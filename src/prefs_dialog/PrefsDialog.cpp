@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,7 +192,12 @@ void PrefsDialog::_CreateControls0()
 void PrefsDialog::NameControls()
 {
     AccessibleNames::nameAfterLabel(m_staticText3, m_fontPopupMenu);
-    AccessibleNames::name(m_fSizePopupMenu, PrefsDialogTexts::ListFontSizeName);
+    AccessibleNames::nameAfterUnseenLabel(m_fSizePopupMenu, PrefsDialogTexts::ListFontSizeName);
+    // The magnifier opens the database's folder: a button for the keyboard
+    // and the screen reader.
+    m_canvas1->setFocusPolicy(Qt::TabFocus);
+    AccessibleNames::setRole(m_canvas1, QAccessible::Button);
+    AccessibleNames::name(m_canvas1, PrefsDialogTexts::RevealFolderName);
     AccessibleNames::describeByToolTips(this);
 }
 
@@ -207,8 +213,8 @@ void PrefsDialog::BindEvents()
 
 void PrefsDialog::SetFocusOrder()
 {
-    const QList<QWidget *> order = {m_saveButton,     m_cancelButton,  m_fontPopupMenu,
-                                    m_fSizePopupMenu, m_useDuCheckBox, m_selectDBButton};
+    const QList<QWidget *> order = {m_saveButton,    m_cancelButton,   m_fontPopupMenu, m_fSizePopupMenu,
+                                    m_useDuCheckBox, m_selectDBButton, m_canvas1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -217,6 +223,13 @@ bool PrefsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_canvas1 && event->type() == QEvent::MouseButtonPress)
         Canvas1_MouseDown();
+    if (watched == m_canvas1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Canvas1_MouseDown();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 
