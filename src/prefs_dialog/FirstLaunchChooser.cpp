@@ -5,9 +5,11 @@
 #include "app/BackdropCanvas.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
+#include "sentence_window/EventHook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,8 +48,8 @@ QPushButton *SegmentedButton::addSegment(const QString &caption, const QIcon &ic
     // Return goes on with the dialog's default button, not this one.
     button->setAutoDefault(false);
     // The segments are one choice, one stop for Tab: the selected one takes
-    // the focus and the arrow keys move the selection, as radio buttons do,
-    // which is also what the screen reader calls them.
+    // the focus, as in a group of radio buttons, which is also what the
+    // screen reader calls them.
     button->setAutoExclusive(true);
     button->setIconSize(QSize(24, 16));
     int left = 0;
@@ -56,6 +58,25 @@ QPushButton *SegmentedButton::addSegment(const QString &caption, const QIcon &ic
     button->setGeometry(left, 0, width, SegmentHeight);
     m_group->addButton(button, int(m_segments.size()));
     m_segments.append(button);
+    // An arrow key moves the choice to the segment beside; the segments lie
+    // in a row, so up and down count as left and right.
+    EventHook::install(button, [this, button](QEvent *event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        int step = 0;
+        if (key == Qt::Key_Left || key == Qt::Key_Up)
+            step = -1;
+        else if (key == Qt::Key_Right || key == Qt::Key_Down)
+            step = 1;
+        else
+            return false;
+        if (QPushButton *beside = segment(int(m_segments.indexOf(button)) + step)) {
+            beside->setFocus(Qt::OtherFocusReason);
+            beside->click();
+        }
+        return true;
+    });
     if (selected)
         button->setChecked(true);
     return button;
