@@ -492,10 +492,13 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
                 others.push_back(spoken(part));
         }
         EXPECT_EQ(texts(others), texts(view.others));
-        // Out of the way of the next window's focus; the sentence window
-        // stays for its next page.
-        if (window != SentenceWindow::existing())
-            window->hide();
+        // Out of the way of the next window's focus, as its user would: the
+        // sentence window stays for its next page, the wait window is only
+        // ever hidden, the others are closed.
+        if (window == WaitMessagesWindow::instance())
+            WaitMessagesWindow::instance()->Hide();
+        else if (window != SentenceWindow::existing() && window != owned.get())
+            window->close();
         owned.reset();
         settle();
     }

@@ -127,7 +127,11 @@ TEST_F(KeyboardReachTest, EveryWebAndBookButtonIsATabStopThatSpaceAndReturnOpen)
         {"web address of the update dialog",
          [&shown] { return static_cast<UpdateCheckDialog *>(shown(UpdateCheckDialog::instance()))->BevelButton1(); },
          homePage},
-        {"\"Mehr Info...\" of the print window", [] { return PrintSentencesWindow::instance()->BevelButton1(); },
+        {"\"Mehr Info...\" of the print window",
+         [] {
+             Menu().dispatch(QStringLiteral("PrintSentenceListItem"));
+             return PrintSentencesWindow::instance()->BevelButton1();
+         },
          PrintSentencesTexts::BookPageUrl},
         {"magnifier of the preferences",
          [] {
@@ -140,8 +144,11 @@ TEST_F(KeyboardReachTest, EveryWebAndBookButtonIsATabStopThatSpaceAndReturnOpen)
         SCOPED_TRACE(c.name);
         QWidget *button = c.open();
         const QPointer<QWidget> window = button->window();
-        ASSERT_TRUE(tabTo(button));
+        const bool reached = tabTo(button);
+        EXPECT_TRUE(reached) << "Tab gets there";
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            if (!reached)
+                break;
             SCOPED_TRACE(key == Qt::Key_Space ? "Space" : "Return");
             ui.openedUrls.clear();
             press(key);
@@ -150,8 +157,10 @@ TEST_F(KeyboardReachTest, EveryWebAndBookButtonIsATabStopThatSpaceAndReturnOpen)
             EXPECT_TRUE(ui.okDialogs.isEmpty() && ui.msgBoxes.isEmpty() && ui.printDialogs == 0)
                 << "nothing else was pressed";
         }
-        if (window)
-            window->hide();
+        // Closed as its user would, so that the sentence window is in front
+        // again for the next command.
+        if (window && window != owned.get())
+            window->close();
         owned.reset();
         settle();
     }
