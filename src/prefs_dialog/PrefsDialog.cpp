@@ -187,15 +187,16 @@ void PrefsDialog::_CreateControls0()
     m_sentencesDBPathStaticText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_canvas1 = place<BackdropCanvas>(dialog, m_groupBox5, "Canvas1", QRect(25, 67, 19, 19));
     m_canvas1->setBackdrop(Pictures::reveal());
+    // It opens the database's folder: the keyboard reaches it too, and Space
+    // or Return opens the folder.
+    m_canvas1->setFocusPolicy(Qt::TabFocus);
 }
 
 void PrefsDialog::NameControls()
 {
     AccessibleNames::nameAfterLabel(m_staticText3, m_fontPopupMenu);
     AccessibleNames::nameAfterUnseenLabel(m_fSizePopupMenu, PrefsDialogTexts::ListFontSizeName);
-    // The magnifier opens the database's folder: a button for the keyboard
-    // and the screen reader.
-    m_canvas1->setFocusPolicy(Qt::TabFocus);
+    // The magnifier opens the database's folder: a button.
     AccessibleNames::setRole(m_canvas1, QAccessible::Button);
     AccessibleNames::name(m_canvas1, PrefsDialogTexts::RevealFolderName);
     AccessibleNames::describeByToolTips(this);
