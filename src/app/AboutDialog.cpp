@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/EscapeKey.h"
+#include "app/KeyboardReach.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "app/ProgramVersion.h"
@@ -113,7 +114,7 @@ AboutDialog::AboutDialog()
     m_bevelButton1->setGeometry(-3, 217, 490, 22);
     m_bevelButton1->setFont(ShellFonts::systemFont(LinkStripTextSize));
     m_bevelButton1->setAutoDefault(false);
-    m_bevelButton1->setFocusPolicy(Qt::NoFocus);
+    KeyboardReach::makeTabStop(m_bevelButton1);
     connect(m_bevelButton1, &QPushButton::clicked, this, &AboutDialog::BevelButton1_Action);
 
     m_versionInfoText = new QLabel(ShellTexts::AboutVersionUnknown, m_content);

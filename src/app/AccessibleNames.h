@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class QLabel;
+class QTimer;
 class QWidget;
 
 // What the desktop's screen reader says for a control: the words a sighted
@@ -23,5 +25,22 @@ void name(QWidget *control, const QString &name);
 // Every control in `window` that has a tooltip also describes itself by it,
 // lists and tables included, which do not fall back to their tooltips.
 void describeByToolTips(QWidget *window);
+
+// A control that no label on the screen names, but whose name the screen
+// reader takes from a label only (a pop-up menu, which speaks the item it
+// shows): it gets a label of its own that lies under it, covered by it and
+// following it wherever it moves.
+void nameAfterUnseenLabel(QWidget *control, const QString &text);
+
+// Makes the screen reader report `control` as `role`: for a control of the
+// program's own that Qt would report as a plain area (a picture that acts as
+// a button, a busy indicator, a window that only tells something).
+void setRole(QWidget *control, QAccessible::Role role);
+
+// Has the screen reader speak `text` at once, wherever the keyboard focus
+// is, as a notice that just appeared in `source` (a status line): a
+// notification with that text shows up there. It stays, for a look back,
+// until `withdrawnBy` fires.
+void announce(QWidget *source, const QString &text, QTimer *withdrawnBy);
 
 } // namespace AccessibleNames

@@ -2,6 +2,7 @@
 // clipboard, and the link lock shown on the main windows' lock buttons.
 #include "app/App.h"
 
+#include "app/AccessibleNames.h"
 #include "app/CommandTexts.h"
 #include "app/FileTypes.h"
 #include "app/Pictures.h"
@@ -21,7 +22,9 @@ namespace {
 constexpr int NoticePaintTimeMs = 10;
 
 // Writes the notice into a main window's status label and (re)starts the
-// window's timer, which empties the label one full period from now.
+// window's timer, which empties the label one full period from now. The
+// screen reader speaks the notice as it appears, wherever the focus is: a
+// hand-over is confirmed without a look at the status line.
 template <typename MainWindow> void showClipboardNotice(MainWindow *window)
 {
     QPointer<MainWindow> guard(window);
@@ -35,6 +38,7 @@ template <typename MainWindow> void showClipboardNotice(MainWindow *window)
     QTimer *timer = guard->ClipReadyTimer();
     timer->setSingleShot(true);
     timer->start();
+    AccessibleNames::announce(guard->TargetProcNameField(), CommandTexts::TextOnClipboard, timer);
 }
 
 } // namespace

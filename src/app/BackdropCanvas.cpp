@@ -3,6 +3,8 @@
 #include "app/Pictures.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 BackdropCanvas::BackdropCanvas(QWidget *parent) : QWidget(parent)
 {
@@ -19,6 +21,13 @@ void BackdropCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     drawBackdrop(painter, m_backdrop, devicePixelRatioF());
+    // A canvas that acts (a window lets the keyboard reach it) shows when
+    // the keyboard is on it.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void drawBackdrop(QPainter &painter, const QIcon &picture, qreal devicePixelRatio)

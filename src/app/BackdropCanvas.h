@@ -5,7 +5,8 @@
 
 // A canvas that shows only its backdrop picture, drawn from its top left
 // corner at the picture's own size with the bitmap that suits the screen's
-// scale. It is transparent around the picture and takes no focus.
+// scale. It is transparent around the picture and takes no focus, unless
+// its window makes it act for the keyboard; then it shows the focus.
 class BackdropCanvas : public QWidget {
     Q_OBJECT
 public:

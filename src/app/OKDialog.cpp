@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/EscapeKey.h"
+#include "app/KeyboardReach.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
@@ -76,7 +77,7 @@ OKDialog::OKDialog(const Layout &layout, QWidget *parent)
     m_bevelButton1->setObjectName(QStringLiteral("BevelButton1"));
     m_bevelButton1->setGeometry(layout.bevelButton1);
     m_bevelButton1->setFont(ShellFonts::systemFont(WebButtonTextSize));
-    m_bevelButton1->setFocusPolicy(Qt::NoFocus);
+    KeyboardReach::makeTabStop(m_bevelButton1);
     m_bevelButton1->setAutoDefault(false);
     connect(m_bevelButton1, &QPushButton::clicked, this, &OKDialog::BevelButton1_Action);
 

@@ -1,5 +1,6 @@
 #include "app/WaitMessagesWindow.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
@@ -85,6 +86,12 @@ WaitMessagesWindow::WaitMessagesWindow() : QWidget(nullptr, Qt::Dialog | Qt::Cus
     m_progressWheel1->setObjectName(QStringLiteral("ProgressWheel1"));
     m_progressWheel1->setGeometry(20, 19, 16, 16);
 
+    // Without sight the window is a notice that says its message, and its
+    // wheel a busy animation.
+    AccessibleNames::setRole(this, QAccessible::AlertMessage);
+    AccessibleNames::setRole(m_progressWheel1, QAccessible::Animation);
+    AccessibleNames::name(m_progressWheel1, ShellTexts::WaitTitle);
+
     if (App::instance())
         App().RegisterWindow(this);
 }
@@ -103,6 +110,9 @@ void WaitMessagesWindow::Show()
             }
         }
     }
+    // The title says to wait; the message says what for, which is what
+    // the screen reader announces.
+    AccessibleNames::name(this, m_messageText->text());
     if (front) {
         QRect area = geometry();
         area.moveCenter(front->geometry().center());

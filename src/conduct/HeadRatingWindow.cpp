@@ -163,7 +163,7 @@ void HeadRatingWindow::_CreateControls0()
     // A push button: its icon stands left of the caption, both centred.
     m_transferNumListButton = place(new QPushButton(Pictures::uebernehmenicon(), HeadRatingTexts::TransferCaption, w),
                                     "TransferNumListButton", {20, 341, 170, 26}, m_anchors, Edge::Left | Edge::Bottom);
-    m_transferNumListButton->setFocusPolicy(Qt::NoFocus);
+    m_transferNumListButton->setFocusPolicy(Qt::TabFocus);
     m_transferNumListButton->setToolTip(HeadRatingTexts::TransferTip);
     setTextSize(m_transferNumListButton, 11);
 
@@ -224,7 +224,7 @@ void HeadRatingWindow::BindEvents()
 
 void HeadRatingWindow::SetFocusOrder()
 {
-    // Labels and the two buttons take no focus.
+    // Labels and the hidden lock button take no focus; "Übernehmen" follows the list.
     setTabOrder(m_prenameEditField, m_nameEditField);
     setTabOrder(m_nameEditField, m_sexPopupMenu);
     setTabOrder(m_sexPopupMenu, m_katListBox);

@@ -1,12 +1,15 @@
 #include "prefs_dialog/FirstLaunchChooser.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
+#include "sentence_window/EventHook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,6 +37,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
 SegmentedButton::SegmentedButton(QWidget *parent) : QWidget(parent), m_group(new QButtonGroup(this))
 {
     m_group->setExclusive(true);
+    AccessibleNames::setRole(this, QAccessible::Grouping);
 }
 
 QPushButton *SegmentedButton::addSegment(const QString &caption, const QIcon &icon, int width, bool selected)
@@ -41,8 +45,12 @@ QPushButton *SegmentedButton::addSegment(const QString &caption, const QIcon &ic
     auto *button = new QPushButton(icon, caption, this);
     button->setObjectName(QStringLiteral("Segment%1").arg(m_segments.size()));
     button->setCheckable(true);
+    // Return goes on with the dialog's default button, not this one.
     button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);
+    // The segments are one choice, one stop for Tab: the selected one takes
+    // the focus, as in a group of radio buttons, which is also what the
+    // screen reader calls them.
+    button->setAutoExclusive(true);
     button->setIconSize(QSize(24, 16));
     int left = 0;
     for (const QPushButton *before : std::as_const(m_segments))
@@ -50,6 +58,25 @@ QPushButton *SegmentedButton::addSegment(const QString &caption, const QIcon &ic
     button->setGeometry(left, 0, width, SegmentHeight);
     m_group->addButton(button, int(m_segments.size()));
     m_segments.append(button);
+    // An arrow key moves the choice to the segment beside; the segments lie
+    // in a row, so up and down count as left and right.
+    EventHook::install(button, [this, button](QEvent *event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        int step = 0;
+        if (key == Qt::Key_Left || key == Qt::Key_Up)
+            step = -1;
+        else if (key == Qt::Key_Right || key == Qt::Key_Down)
+            step = 1;
+        else
+            return false;
+        if (QPushButton *beside = segment(int(m_segments.indexOf(button)) + step)) {
+            beside->setFocus(Qt::OtherFocusReason);
+            beside->click();
+        }
+        return true;
+    });
     if (selected)
         button->setChecked(true);
     return button;
@@ -111,6 +138,8 @@ FirstLaunchChooser::FirstLaunchChooser(QWidget *parent)
     m_countrySegmentedButton->setGeometry(63, 166, 2 * SegmentWidth, SegmentHeight);
     m_countrySegmentedButton->addSegment(FirstLaunchTexts::Germany, Pictures::Flag_D(), SegmentWidth, true);
     m_countrySegmentedButton->addSegment(FirstLaunchTexts::Switzerland, Pictures::Flag_CH(), SegmentWidth, false);
+    // The question above the countries names their group.
+    AccessibleNames::nameAfterLabel(m_label1, m_countrySegmentedButton);
 }
 
 void FirstLaunchChooser::DoneButton_Action()

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -186,12 +187,18 @@ void PrefsDialog::_CreateControls0()
     m_sentencesDBPathStaticText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_canvas1 = place<BackdropCanvas>(dialog, m_groupBox5, "Canvas1", QRect(25, 67, 19, 19));
     m_canvas1->setBackdrop(Pictures::reveal());
+    // It opens the database's folder: the keyboard reaches it too, and Space
+    // or Return opens the folder.
+    m_canvas1->setFocusPolicy(Qt::TabFocus);
 }
 
 void PrefsDialog::NameControls()
 {
     AccessibleNames::nameAfterLabel(m_staticText3, m_fontPopupMenu);
-    AccessibleNames::name(m_fSizePopupMenu, PrefsDialogTexts::ListFontSizeName);
+    AccessibleNames::nameAfterUnseenLabel(m_fSizePopupMenu, PrefsDialogTexts::ListFontSizeName);
+    // The magnifier opens the database's folder: a button.
+    AccessibleNames::setRole(m_canvas1, QAccessible::Button);
+    AccessibleNames::name(m_canvas1, PrefsDialogTexts::RevealFolderName);
     AccessibleNames::describeByToolTips(this);
 }
 
@@ -207,8 +214,8 @@ void PrefsDialog::BindEvents()
 
 void PrefsDialog::SetFocusOrder()
 {
-    const QList<QWidget *> order = {m_saveButton,     m_cancelButton,  m_fontPopupMenu,
-                                    m_fSizePopupMenu, m_useDuCheckBox, m_selectDBButton};
+    const QList<QWidget *> order = {m_saveButton,    m_cancelButton,   m_fontPopupMenu, m_fSizePopupMenu,
+                                    m_useDuCheckBox, m_selectDBButton, m_canvas1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -217,6 +224,13 @@ bool PrefsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_canvas1 && event->type() == QEvent::MouseButtonPress)
         Canvas1_MouseDown();
+    if (watched == m_canvas1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Canvas1_MouseDown();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -23,6 +23,8 @@ inline const QString ListFontLabel = QStringLiteral("Schrift für Satzliste:");
 // What a screen reader says for the size pop-up beside the font pop-up, which
 // the label "Schrift für Satzliste:" names.
 inline const QString ListFontSizeName = QStringLiteral("Schriftgröße für Satzliste");
+// What a screen reader says for the magnifier beside the database's path.
+inline const QString RevealFolderName = QStringLiteral("Ordner der Datenbank öffnen");
 
 // "Formulierungen:"
 inline const QString PhrasingGroup = QStringLiteral("Formulierungen:");

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/ControlAnchors.h"
+#include "app/KeyboardReach.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
@@ -323,7 +324,7 @@ void PrintSentencesWindow::createPromotionStrip()
     m_bevelButton1->setFlat(true);
     m_bevelButton1->setStyleSheet(QStringLiteral("QPushButton { text-align: right; border: none; color: black; }"));
     m_bevelButton1->setAutoDefault(false);
-    m_bevelButton1->setFocusPolicy(Qt::NoFocus);
+    KeyboardReach::makeTabStop(m_bevelButton1);
     connect(m_bevelButton1, &QPushButton::clicked, this, &PrintSentencesWindow::BevelButton1_Action);
 
     m_canvas1 = place(new BackdropCanvas(this), "Canvas1", {10, 349, 188, 115}, m_anchors, Edge::Left | Edge::Bottom);

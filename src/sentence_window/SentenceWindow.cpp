@@ -5,6 +5,7 @@
 #include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/ExtendedEditField.h"
+#include "app/KeyboardReach.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
@@ -40,11 +41,13 @@ constexpr int OpenedTextSize = 12;
 constexpr int OpenedPopupHeight = 28;
 
 // Bevel buttons with a background of their own keep it in either palette;
-// pressed and toggled on they turn darker, so collect mode shows.
+// pressed and toggled on they turn darker, so collect mode shows. The one
+// the keyboard is on has a frame in the highlight colour.
 const QString BevelStyle = QStringLiteral("QToolButton { background-color: rgb(210, 210, 210); "
                                           "border: 1px solid rgb(150, 150, 150); border-radius: 3px; }"
                                           "QToolButton:pressed, QToolButton:checked { "
-                                          "background-color: rgb(165, 165, 165); }");
+                                          "background-color: rgb(165, 165, 165); }"
+                                          "QToolButton:focus { border: 2px solid palette(highlight); }");
 
 void setTextSize(QWidget *control, int pixelSize)
 {
@@ -378,7 +381,8 @@ void SentenceWindow::_CreateControls1()
     m_transferNumListButton =
         place(new QPushButton(Pictures::uebernehmenicon(), SentenceWindowTexts::TransferCaption, w),
               "TransferNumListButton", {14, 433, 173, 26}, m_anchors, Edge::Left | Edge::Bottom);
-    m_transferNumListButton->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the focus where the teacher was typing.
+    m_transferNumListButton->setFocusPolicy(Qt::TabFocus);
     m_transferNumListButton->setToolTip(SentenceWindowTexts::TransferTip);
     setTextSize(m_transferNumListButton, 11);
 
@@ -387,7 +391,8 @@ void SentenceWindow::_CreateControls1()
     m_actionsButton->setMenu(new QMenu(m_actionsButton));
     m_actionsButton->setPopupMode(QToolButton::InstantPopup);
     m_actionsButton->setStyleSheet(BevelStyle);
-    m_actionsButton->setFocusPolicy(Qt::NoFocus);
+    // The only way into list editing.
+    KeyboardReach::makeTabStop(m_actionsButton);
     m_actionsButton->setToolTip(SentenceWindowTexts::ActionsTip);
     setTextSize(m_actionsButton, 11);
 
@@ -470,12 +475,14 @@ void SentenceWindow::BindEvents()
 
 void SentenceWindow::SetFocusOrder()
 {
-    // Within the window, then within each page; a page's controls are only
-    // reached while the page is in front.
+    // Within the window, then within each page, then the hand-over button
+    // at the foot; a page's controls are only reached while the page is in
+    // front.
     const QList<QWidget *> order = {
         m_prenameEditField,
         m_sexPopupMenu,
         m_classesPopupMenu,
+        m_actionsButton,
         m_tabPanel1->tabBar(),
         m_superCatListBox,
         m_mainCatListBox,
@@ -487,6 +494,8 @@ void SentenceWindow::SetFocusOrder()
         m_trashcanButton,
         m_catNoEditField,
         m_subNoEditField,
+        m_littleArrows1->upButton(),
+        m_littleArrows1->downButton(),
         m_sentenceEditField,
         m_numListEditField,
         m_orientingListBox,
@@ -494,6 +503,7 @@ void SentenceWindow::SetFocusOrder()
         m_standardSentencesListBox,
         m_standardAppendicesListBox,
         m_completeStdSentenceEditField,
+        m_transferNumListButton,
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));

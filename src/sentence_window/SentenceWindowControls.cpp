@@ -183,7 +183,9 @@ LittleArrows::LittleArrows(QWidget *parent) : QWidget(parent)
     const auto makeArrow = [this](Qt::ArrowType type) {
         auto *button = new QToolButton(this);
         button->setArrowType(type);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Each arrow is a stop of its own for the keyboard, pressed by Space;
+        // a click leaves the focus in the line number.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setAutoRepeat(true);
         button->setAutoRaise(true);
         return button;

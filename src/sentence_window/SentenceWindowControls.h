@@ -102,8 +102,8 @@ protected:
                                                          const QEvent *event = nullptr) const override;
 };
 
-// Small up and down arrows beside a number field. They never take the
-// keyboard focus, so the field keeps it while they are clicked.
+// Small up and down arrows beside a number field. A click leaves the focus
+// in the field; the keyboard reaches each arrow by Tab.
 class LittleArrows : public QWidget {
     Q_OBJECT
 public:

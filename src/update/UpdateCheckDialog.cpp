@@ -1,6 +1,7 @@
 #include "update/UpdateCheckDialog.h"
 
 #include "app/App.h"
+#include "app/KeyboardReach.h"
 #include "app/ShellFonts.h"
 #include "app/ShellTexts.h"
 #include "app/UiServices.h"
@@ -66,7 +67,7 @@ UpdateCheckDialog::UpdateCheckDialog()
 
     m_bevelButton1 = addPushButton("BevelButton1", ShellTexts::MakerHostCaption, QRect(79, 182, 211, 22));
     m_bevelButton1->setFont(ShellFonts::systemFont(WebButtonTextSize));
-    m_bevelButton1->setFocusPolicy(Qt::NoFocus);
+    KeyboardReach::makeTabStop(m_bevelButton1);
     connect(m_bevelButton1, &QPushButton::clicked, this, &UpdateCheckDialog::BevelButton1_Action);
 
     DownloadButton_Open();

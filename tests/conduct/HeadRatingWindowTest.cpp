@@ -70,7 +70,7 @@ TEST_F(HeadRatingTest, ANewStudentOpensAWindowWithTheControlsInTheirPlaces)
     QPushButton *transfer = window->TransferNumListButton();
     EXPECT_EQ(transfer->text(), u"Übernehmen");
     EXPECT_FALSE(transfer->icon().isNull());
-    EXPECT_EQ(transfer->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(transfer->focusPolicy(), Qt::TabFocus);
     EXPECT_TRUE(transfer->toolTip().startsWith(u"Formulierungen zu ausgewählten Kriterien in Bericht übernehmen "
                                                u"(Diesen Button an die gewünschte Stelle"));
     EXPECT_TRUE(window->StaticText4()->text().isEmpty()) << "\"in Anwendung:\" never shows";
@@ -112,7 +112,8 @@ TEST_F(HeadRatingTest, TabGoesThroughTheStudentFieldsToTheCriteriaList)
 {
     startOnSample();
     HeadRatingWindow *window = newStudent();
-    EXPECT_EQ(tabCycle(window->PrenameEditField()), QStringList({"NameEditField", "SexPopupMenu", "KatListBox"}));
+    EXPECT_EQ(tabCycle(window->PrenameEditField()),
+              QStringList({"NameEditField", "SexPopupMenu", "KatListBox", "TransferNumListButton"}));
 }
 
 TEST_F(HeadRatingTest, EveryChangeOfAStudentFieldMarksTheWindowChanged)

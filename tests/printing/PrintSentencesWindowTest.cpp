@@ -379,19 +379,20 @@ TEST_F(PrintSentencesWindowTest, CancelAndEscapeEndTheWindow)
     }
 }
 
-// Tab goes from the list to "Nichts", "Alles", "Drucken" and "Abbrechen";
-// the book link takes no focus.
+// Tab goes from the list to "Nichts", "Alles", "Drucken", "Abbrechen" and
+// the book link.
 TEST_F(PrintSentencesWindowTest, TabOrderFromTheList)
 {
     open();
     QApplication::setActiveWindow(window);
     list->setFocus(Qt::TabFocusReason);
     QStringList order;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order, QStringList({"PushButton1", "PushButton2", "PrintButton", "CancelButton", "CatListBox"}));
+    EXPECT_EQ(order,
+              QStringList({"PushButton1", "PushButton2", "PrintButton", "CancelButton", "BevelButton1", "CatListBox"}));
 }
 
 TEST_F(PrintSentencesWindowTest, BookLinkAndCoverOpenTheBookPage)

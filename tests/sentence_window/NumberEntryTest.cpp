@@ -256,5 +256,5 @@ TEST_F(NumberEntryTest, ReturnLeavesTheSentenceNumberWithoutFocusAndTheLineNumbe
     // Focus sent elsewhere by the teacher stays there.
     window->SubNoEditField()->setFocus();
     QTest::keyClick(window->SubNoEditField(), Qt::Key_Tab);
-    EXPECT_TRUE(window->SentenceEditField()->hasFocus());
+    EXPECT_TRUE(window->LittleArrows1()->upButton()->hasFocus());
 }

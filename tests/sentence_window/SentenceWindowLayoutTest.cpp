@@ -256,21 +256,22 @@ TEST_F(SentenceWindowTest, TabGoesThroughTheWindowAndThePageInFront)
 {
     open();
     EXPECT_EQ(tabCycle(window->PrenameEditField()),
-              QStringList({"SexPopupMenu", "ClassesPopupMenu", "TabPanel1", "SuperCatListBox", "MainCatListBox",
-                           "SubCatListBox", "SubCatSectionListBox", "SentenceListBox", "SentenceFromListField",
-                           "CollectButton", "TrashcanButton"}));
+              QStringList({"SexPopupMenu", "ClassesPopupMenu", "ActionsButton", "TabPanel1", "SuperCatListBox",
+                           "MainCatListBox", "SubCatListBox", "SubCatSectionListBox", "SentenceListBox",
+                           "SentenceFromListField", "CollectButton", "TrashcanButton", "TransferNumListButton"}));
 
-    const QStringList pages[] = {{},
-                                 {"CatNoEditField", "SubNoEditField", "SentenceEditField"},
-                                 {"NumListEditField"},
-                                 {"OrientingListBox"},
-                                 {"StdCategoriesPopupMenu", "StandardSentencesListBox", "StandardAppendicesListBox",
-                                  "CompleteStdSentenceEditField"}};
+    const QStringList pages[] = {
+        {},
+        {"CatNoEditField", "SubNoEditField", "LittleArrows1", "LittleArrows1", "SentenceEditField"},
+        {"NumListEditField"},
+        {"OrientingListBox"},
+        {"StdCategoriesPopupMenu", "StandardSentencesListBox", "StandardAppendicesListBox",
+         "CompleteStdSentenceEditField"}};
     for (int page = 1; page < 5; ++page) {
         SCOPED_TRACE(page);
         window->TabPanel1()->setValue(page);
-        const QStringList expected =
-            pages[page] + QStringList({"PrenameEditField", "SexPopupMenu", "ClassesPopupMenu"});
+        const QStringList expected = pages[page] + QStringList({"TransferNumListButton", "PrenameEditField",
+                                                                "SexPopupMenu", "ClassesPopupMenu", "ActionsButton"});
         EXPECT_EQ(tabCycle(window->TabPanel1()->tabBar()), expected);
     }
 }

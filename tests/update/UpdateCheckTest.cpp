@@ -261,7 +261,7 @@ TEST_F(UpdateCheckTest, TheDialogIsLaidOutAsDrawn)
             }
             previous = c.widget;
         }
-        EXPECT_EQ(dialog.BevelButton1()->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(dialog.BevelButton1()->focusPolicy(), Qt::TabFocus);
         EXPECT_EQ(dialog.MessageText()->textFormat(), Qt::PlainText);
     };
     check(feed.address());

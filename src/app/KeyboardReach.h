@@ -1,0 +1,16 @@
+#pragma once
+
+class QAbstractButton;
+
+// On this desktop every control that does something is reached by the
+// keyboard alone: it is a stop for Tab, and a button the focus is on acts on
+// Space and on Return.
+namespace KeyboardReach {
+
+// The button becomes a stop for Tab, and Return or Enter presses it as Space
+// does. A click leaves the focus where it was, so that Return keeps meaning
+// the window's default button for the mouse user; the button does not
+// become a default button itself.
+void makeTabStop(QAbstractButton *button);
+
+} // namespace KeyboardReach
