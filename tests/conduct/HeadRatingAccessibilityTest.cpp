@@ -1,7 +1,7 @@
 // The criteria list of the conduct-grade window as a screen reader meets it:
 // ratings and results read as the window shows them, a change of rating
 // told as it happens, and the column of sub-category names never met.
-#include "../listbox/ListeningScreenReader.h"
+#include "support/ListeningScreenReader.h"
 #include "HeadRatingFixture.h"
 
 #include <QAccessible>

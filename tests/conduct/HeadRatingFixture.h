@@ -3,6 +3,7 @@
 #include "app/ShellFixture.h"
 #include "conduct/HeadRatingWindow.h"
 #include "listbox/KopfnotenListBox.h"
+#include "support/LocaleScope.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -10,16 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
-
-// Switches the default locale for one test.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 // The program started on a copy of the German sample database, with scripted
 // dialogs and a private home folder. Edited weights and criterion texts go

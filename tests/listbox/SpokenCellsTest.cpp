@@ -2,7 +2,7 @@
 // criteria list fed by a student record, and what it is told when a rating
 // changes.
 #include "CriteriaListFixture.h"
-#include "ListeningScreenReader.h"
+#include "support/ListeningScreenReader.h"
 
 #include "../conduct/ConductFixture.h"
 #include "listbox/RatingCell.h"

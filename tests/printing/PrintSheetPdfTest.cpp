@@ -7,6 +7,7 @@
 #include "conduct/Schueler.h"
 #include "phrasing/RecordWriter.h"
 #include "support/FakeUiServices.h"
+#include "support/LocaleScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,16 +203,6 @@ TEST_F(PrintSheetPdfTest, LongNamesEndBeforeTheirBars)
         EXPECT_NE(printedName(subCat).first, subCat);
     }
 }
-
-// Sets the program's locale for the life of the object.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 // A weight prints as the criteria list shows it, in the teacher's locale,
 // and stays inside the "G" column whatever its length: a long one is made

@@ -1,4 +1,4 @@
-#include "ListeningScreenReader.h"
+#include "support/ListeningScreenReader.h"
 
 #include <QAccessibleInterface>
 
