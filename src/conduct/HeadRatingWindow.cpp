@@ -262,6 +262,7 @@ void HeadRatingWindow::init()
     // open: the record asks for the connection in use at each edit.
     s = std::make_unique<Schueler>(
         this, App().ui(), Schueler::DatabaseSource([] { return App::instance() ? App().pSentenceDB : nullptr; }));
+    s->setFailureReport([this](const MessageDialogRequest &message) { sayEditFailure(message); });
     initKopfnotensaetzeTable(*s);
     updateListFont();
     dirty = false;

@@ -6,6 +6,7 @@
 #include "listbox/ListBox.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,7 @@ class QToolButton;
 class KopfnotenListBox;
 class RatingCell;
 class Schueler;
+struct MessageDialogRequest;
 struct StudentDocumentFields;
 
 // The window in which one student's conduct grades are rated; every new or
@@ -148,6 +150,9 @@ private:
     // The weight the criterion had when its editor opened; nothing when its
     // weight is not the one being edited.
     std::optional<double> weightAtEditStart(const RatingCell &criterion) const;
+    // Says a write the database refused during an edit, after the keystroke
+    // and once per edit.
+    void sayEditFailure(const MessageDialogRequest &message);
     bool KatListBox_DragRow(ListBox::DragItem &drag, qint64 row);
     void KatListBox_CellAction(qint64 row, int column);
     bool KatListBox_KeyDown(const QString &key);
@@ -203,4 +208,6 @@ private:
         double weight = 0.0;
     };
     std::optional<WeightEdit> m_weightEdit;
+    // The failures said since the last editor opened.
+    QSet<QString> m_editFailuresSaid;
 };

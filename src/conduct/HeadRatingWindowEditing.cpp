@@ -5,6 +5,8 @@
 // its sentences.
 #include "conduct/HeadRatingWindow.h"
 
+#include "app/App.h"
+#include "app/UiServices.h"
 #include "conduct/Schueler.h"
 #include "conduct/WeightText.h"
 #include "conduct/WeightValidator.h"
@@ -41,6 +43,7 @@ void HeadRatingWindow::KatListBox_DoubleClick()
 
 void HeadRatingWindow::KatListBox_CellEditorOpen(qint64 row, int column, QLineEdit &editor)
 {
+    m_editFailuresSaid.clear();
     RatingCell *criterion = criterionOf(m_katListBox, row);
     if (column != WeightColumn || !criterion || !s)
         return;
@@ -92,6 +95,25 @@ std::optional<double> HeadRatingWindow::weightAtEditStart(const RatingCell &crit
         m_weightEdit->sgn != criterion.pSGN)
         return std::nullopt;
     return m_weightEdit->weight;
+}
+
+void HeadRatingWindow::sayEditFailure(const MessageDialogRequest &message)
+{
+    // Every keystroke writes. A modal dialog opened inside the keystroke
+    // takes the focus from the editor, whose closing deletes it while its
+    // key handler still runs; and it would come again at every key. So the
+    // message waits until the key has been handled, and comes once per edit.
+    const QString failure = message.message + u'\n' + message.explanation;
+    if (m_editFailuresSaid.contains(failure))
+        return;
+    m_editFailuresSaid.insert(failure);
+    QMetaObject::invokeMethod(
+        this,
+        [message] {
+            if (App::instance())
+                App().ui().showMessageDialog(message);
+        },
+        Qt::QueuedConnection);
 }
 
 void HeadRatingWindow::KatListBox_CellAction(qint64 row, int column)

@@ -196,7 +196,8 @@ bool Schueler::setGewicht(const QString &mainCat, const QString &subCat, const Q
     r->weight = weight;
     if (isCriterion(subCat, sgn)) {
         const std::shared_ptr<SentenceDatabase> db = database();
-        const bool stored = !db || KopfnotenQueries(*db, m_ui).PutGewicht2SGN(mainCat, subCat, sgn, weight);
+        const bool stored =
+            !db || KopfnotenQueries(*db, m_ui, m_failureReport).PutGewicht2SGN(mainCat, subCat, sgn, weight);
         setOwnerDirty(true);
         calcRating(mainCat, subCat);
         return stored;
@@ -217,7 +218,7 @@ bool Schueler::setSatz(const QString &mainCat, const QString &subCat, const QStr
     if (!isCriterion(subCat, sgn))
         return true;
     const std::shared_ptr<SentenceDatabase> db = database();
-    const bool stored = !db || KopfnotenQueries(*db, m_ui).PutSatz2SGN(mainCat, subCat, sgn, text);
+    const bool stored = !db || KopfnotenQueries(*db, m_ui, m_failureReport).PutSatz2SGN(mainCat, subCat, sgn, text);
     setOwnerDirty(true);
     return stored;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrasing/KopfnotenQueries.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class SchuelerOwner;
@@ -105,7 +108,7 @@ public:
     // On a criterion the weight is stored in the database, the owner marked
     // dirty and the sub-category (and its main category) recomputed; on a
     // sub-category header only its main category is recomputed. False only
-    // when the database refused the write (the "FEHLER" dialog has said so);
+    // when the database refused the write (said in the "FEHLER" message);
     // the record keeps the new weight either way.
     bool setGewicht(const QString &mainCat, const QString &subCat, const QString &sgn, double weight);
     // On a criterion the text is stored in the database (its Du form stays)
@@ -113,6 +116,10 @@ public:
     bool setSatz(const QString &mainCat, const QString &subCat, const QString &sgn, const QString &text);
     // The take-over mark lives only in this record.
     void setUebernahme(const QString &mainCat, const QString &subCat, const QString &sgn, bool b);
+    // Hands the "FEHLER" message of a refused weight or text to `report`
+    // instead of showing it at once: the window writes inside a keystroke,
+    // where no modal dialog may open. Empty: shown at once.
+    void setFailureReport(KopfnotenQueries::FailureReport report) { m_failureReport = std::move(report); }
 
     // --- Roll-up of ratings into category results (SchuelerRollUp.cpp) ---
     // Stores a criterion rating (0 not rated, 1..5) or a category result
@@ -151,6 +158,7 @@ private:
     SchuelerOwner *m_owner = nullptr;
     UiServices &m_ui;
     DatabaseSource m_database;
+    KopfnotenQueries::FailureReport m_failureReport;
     std::vector<KNTableRow> m_rows;
     // Keyed look-ups, kept as rows are appended (rows never change their
     // keys): the first header row of each (main category, sub-category),

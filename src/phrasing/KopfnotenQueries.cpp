@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 const QString SelectMainCats =
@@ -32,7 +34,9 @@ const QString UpdateText = QStringLiteral("UPDATE Kopfnotensaetze SET Satz = ? w
 
 } // namespace
 
-KopfnotenQueries::KopfnotenQueries(SentenceDatabase &db, UiServices &ui) : m_db(db), m_ui(ui) {}
+KopfnotenQueries::KopfnotenQueries(SentenceDatabase &db, UiServices &ui, FailureReport report)
+    : m_db(db), m_ui(ui), m_report(std::move(report))
+{}
 
 QString KopfnotenQueries::GetKopfnotenMainCats()
 {
@@ -121,6 +125,9 @@ bool KopfnotenQueries::update(const QString &sql, const QVariant &value, const Q
     request.message = QueryTexts::ErrorMessage;
     request.explanation = failureText + QString::number(m_db.ErrorCode());
     request.actionCaption = QueryTexts::OKButton;
-    m_ui.showMessageDialog(request);
+    if (m_report)
+        m_report(request);
+    else
+        m_ui.showMessageDialog(request);
     return false;
 }

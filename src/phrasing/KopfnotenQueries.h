@@ -7,10 +7,12 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 class SentenceDatabase;
 class UiServices;
+struct MessageDialogRequest;
 
 // The conduct-grade criteria of `Kopfnotensaetze`: the lists of main and sub
 // categories, the sentence for a rated group, and the write-back of a group's
@@ -20,7 +22,13 @@ class UiServices;
 // is not open gives the empty text. Every value is bound.
 class KopfnotenQueries {
 public:
-    KopfnotenQueries(SentenceDatabase &db, UiServices &ui);
+    // Says the "FEHLER" message of a failed update in place of the dialog
+    // shown at once: a caller in the middle of a keystroke, where no modal
+    // dialog may open, says it later.
+    using FailureReport = std::function<void(const MessageDialogRequest &message)>;
+
+    // Without `report` a failed update shows its dialog through `ui` at once.
+    KopfnotenQueries(SentenceDatabase &db, UiServices &ui, FailureReport report = {});
 
     // The main categories of the group rows, in group-number order.
     QString GetKopfnotenMainCats();
@@ -47,8 +55,8 @@ public:
     static QString sentenceKey(const QString &sgn, qint64 rating);
 
     // Set the weight or the criterion text of a group row. The change is in
-    // the file when these return; a failed update is shown in the "FEHLER"
-    // dialog with the database's error code and answers false.
+    // the file when these return; a failed update is said in the "FEHLER"
+    // message with the database's error code and answers false.
     bool PutGewicht2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, double weight);
     bool PutSatz2SGN(const QString &mainCat, const QString &subCat, const QString &sgn, const QString &text);
 
@@ -61,4 +69,5 @@ private:
 
     SentenceDatabase &m_db;
     UiServices &m_ui;
+    FailureReport m_report;
 };

@@ -3,10 +3,15 @@
 #include "HeadRatingFixture.h"
 
 #include "conduct/Schueler.h"
+#include "phrasing/DatabaseCredentials.h"
+#include "phrasing/SentenceDatabase.h"
 #include "prefs_dialog/PrefsDialog.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include <string_view>
 
 namespace {
 
@@ -197,4 +202,104 @@ TEST_F(HeadRatingTest, EscapeGivesBackTheWeightOrTextTheEditBeganWith)
         EXPECT_EQ(window->s->getSatz2SGN(QStringLiteral("5")), text);
     }
     EXPECT_TRUE(ui.messageDialogs.isEmpty());
+}
+
+namespace {
+
+// Makes the database file refuse every change of the criteria, as a file
+// that cannot be written does; the program's connection sees it at its next
+// statement.
+void refuseCriterionUpdates(const QString &databasePath)
+{
+    SentenceDatabase file;
+    file.DatabaseFile = databasePath;
+    file.EncryptionKey = DatabaseCredentials::EncryptionKey;
+    ASSERT_TRUE(file.Connect());
+    ASSERT_TRUE(file.SQLExecute(QStringLiteral("CREATE TRIGGER schreibschutz BEFORE UPDATE ON Kopfnotensaetze "
+                                               "BEGIN SELECT RAISE(ABORT, 'schreibgeschuetzt'); END")));
+}
+
+} // namespace
+
+// Every keystroke is written at once; when the database refuses the write,
+// the message comes after the key has been handled and once per edit. A
+// dialog opened inside the keystroke would take the focus from the editor,
+// whose closing deletes it under its own key handler, and would come again
+// at every key. The cell, the record and the roll-up go on with what was
+// typed; Escape and an emptied field still give back the weight the edit
+// began with.
+TEST_F(HeadRatingTest, ARefusedWriteIsSaidOncePerEditAfterTheKeystroke)
+{
+    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    startOnSample();
+    refuseCriterionUpdates(databasePath);
+    HeadRatingWindow *window = newStudent();
+    KopfnotenListBox *list = window->KatListBox();
+    const qint64 leistung = rowOf(list, Leistung);
+    list->setExpanded(leistung, true);
+    const qint64 first = leistung + 1;    // group 1, weight 1
+    const qint64 editable = leistung + 5; // group 5, whose text may be edited
+    clickRating(list, first, 5);
+    clickRating(list, first + 1, 1);
+    const QString storedText = storedCriterion(QStringLiteral("Satz"), 5);
+    // The teacher types into the window in front.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    // The message is a modal window: while it is up, the editor loses the
+    // focus and what was closed meanwhile is deleted.
+    ui.whileMessageDialog = [this](const MessageDialogRequest &) { ui.actAsModalWindow(); };
+
+    const QString weightFailed = QStringLiteral("Fehler beim Aktualisieren der Kopfnoten-Gewichtung:19");
+    const QString textFailed = QStringLiteral("Fehler beim Aktualisieren der SGN-Formulierung:19");
+    const struct {
+        int column;
+        const char *keys; // typed after selecting the whole field; "\b" is Backspace
+        bool escape;      // the edit ends with Escape, else by the message taking the focus
+        const char *shown;
+        double weight; // in the record and the roll-up afterwards
+        const char *text;
+        const QString &explanation;
+    } cases[] = {
+        {WeightColumn, "25", false, "25", 25, nullptr, weightFailed},
+        // A later edit that fails again says it again.
+        {WeightColumn, "3", false, "3", 3, nullptr, weightFailed},
+        {WeightColumn, "\b", false, "3", 3, nullptr, weightFailed},
+        {WeightColumn, "7,5", true, "3", 3, nullptr, weightFailed},
+        {TextColumn, "neu", false, "neu", 3, "neu", textFailed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        const qint64 row = c.column == WeightColumn ? first : editable;
+        const qsizetype said = ui.messageDialogs.size();
+        const QPointer<QLineEdit> editor = openEditor(list, row, c.column);
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), editor.data()) << "the teacher types into the editor";
+        for (const char key : std::string_view(c.keys)) {
+            ASSERT_TRUE(editor) << "the editor was deleted while the teacher typed";
+            QTest::keyClick(editor, key);
+        }
+        EXPECT_EQ(ui.messageDialogs.size(), said) << "a dialog was shown inside a keystroke";
+        if (c.escape)
+            QTest::keyClick(editor, Qt::Key_Escape);
+        settle();
+
+        ASSERT_EQ(ui.messageDialogs.size(), said + 1);
+        const MessageDialogRequest &message = ui.messageDialogs.last();
+        EXPECT_EQ(message.message, u"FEHLER");
+        EXPECT_EQ(message.explanation, c.explanation);
+        EXPECT_EQ(message.actionCaption, u"OK");
+        EXPECT_TRUE(message.alternateCaption.isEmpty() && message.cancelCaption.isEmpty());
+        EXPECT_EQ(message.window, nullptr);
+        EXPECT_FALSE(editor) << "the edit is over";
+
+        EXPECT_EQ(list->Cell(row, c.column), QString::fromUtf8(c.shown));
+        EXPECT_DOUBLE_EQ(window->s->getGewicht(Arbeit, Leistung, QStringLiteral("1")), c.weight);
+        EXPECT_DOUBLE_EQ(shownRating(list, leistung), leistungResult(c.weight));
+        if (c.text) {
+            EXPECT_EQ(window->s->getSatz2SGN(QStringLiteral("5")), QString::fromUtf8(c.text));
+        }
+        EXPECT_EQ(storedCriterion(QStringLiteral("Gewicht"), 1), u"1");
+        EXPECT_EQ(storedCriterion(QStringLiteral("Satz"), 5), storedText);
+    }
 }

@@ -1,8 +1,10 @@
 #include "support/FakeUiServices.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 void FakeUiServices::msgBox(const QString &text)
 {
@@ -22,6 +24,8 @@ void FakeUiServices::showOKSheetDialog(const QString &header, const QString &tex
 int FakeUiServices::showMessageDialog(const MessageDialogRequest &request)
 {
     messageDialogs << request;
+    if (whileMessageDialog)
+        whileMessageDialog(request);
     if (!messageDialogAnswers.isEmpty())
         return messageDialogAnswers.dequeue();
     return request.cancelCaption.isEmpty() ? 1 : -1;
@@ -55,6 +59,30 @@ void FakeUiServices::showModal(QDialog &dialog)
     // left as it is, so that a test sees it was not closed.
     if (shown)
         QCoreApplication::sendPostedEvents(shown, QEvent::DeferredDelete);
+}
+
+void FakeUiServices::actAsModalWindow()
+{
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    QWidget modal;
+    modal.setObjectName(QStringLiteral("FakeModalWindow"));
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    // The platform may not activate on request (offscreen): make it so.
+    modal.activateWindow();
+    QApplication::setActiveWindow(&modal);
+    modal.setFocus(Qt::ActiveWindowFocusReason);
+    // Its own event loop for a moment, as exec() runs one: what closed
+    // meanwhile (an editor that lost the focus) is deleted in it.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    modal.hide();
+    if (previous) {
+        previous->activateWindow();
+        QApplication::setActiveWindow(previous);
+    }
 }
 
 void FakeUiServices::beep()

@@ -26,6 +26,10 @@ public:
     QQueue<QString> openFileAnswers; // empty string = cancel
     QQueue<QString> saveFileAnswers;
     QQueue<int> messageDialogAnswers;
+    // Runs while a message dialog is up, before its scripted answer is
+    // given: lets a test play what the shown dialog does to the program
+    // (see actAsModalWindow).
+    std::function<void(const MessageDialogRequest &)> whileMessageDialog;
 
     // What the program showed.
     QStringList msgBoxes;
@@ -55,6 +59,12 @@ public:
     // deletes itself on close may be gone once it is closed: hold it by a
     // QPointer. One that the program only hid is not deleted by the fake.
     std::function<void(QDialog &)> whileModalDialog;
+
+    // Does to the program what a real modal window does while it is up: it
+    // takes the activation and the focus from the window in front, and its
+    // own event loop runs, in which the objects whose deletion was deferred
+    // are deleted. When it closes, the window active before is active again.
+    void actAsModalWindow();
 
     void msgBox(const QString &text) override;
     void showOKDialog(const QString &header, const QString &text, const QString &caption) override;
