@@ -1,8 +1,8 @@
 // The criteria list of the conduct-grade window as a screen reader meets it:
 // ratings and results read as the window shows them, a change of rating
 // told as it happens, and the column of sub-category names never met.
-#include "support/ListeningScreenReader.h"
 #include "HeadRatingFixture.h"
+#include "support/ListeningScreenReader.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -48,13 +48,20 @@ TEST_F(SchuelerTest, FindIndexStaysWithinItsCategories)
         qint64 row;
     };
     const Case cases[] = {
-        {Arbeit, none, none, 0},    {Arbeit, Sorgfalt, none, 1}, {Arbeit, Selbst, none, 4},
-        {Sozial, none, none, 7},    {Sozial, Selbst, none, 8}, // the second "Selbstständigkeit" is Sozialverhalten's
-                                                               // own
-        {Sozial, Selbst, "5", 9},   {none, none, "5", 9},      // a group number alone is found whatever its categories
-        {none, Selbst, none, -1},                              // a header belongs to its main category
-        {Arbeit, Koop, none, -1},   {Arbeit, none, "6", -1},   // group 6 is Sozialverhalten's
-        {Arbeit, Selbst, "5", -1},  {"Fleiß", none, "1", -1},    {none, none, "99", -1},
+        {Arbeit, none, none, 0},
+        {Arbeit, Sorgfalt, none, 1},
+        {Arbeit, Selbst, none, 4},
+        {Sozial, none, none, 7},
+        {Sozial, Selbst, none, 8}, // the second "Selbstständigkeit" is Sozialverhalten's
+                                   // own
+        {Sozial, Selbst, "5", 9},
+        {none, none, "5", 9},     // a group number alone is found whatever its categories
+        {none, Selbst, none, -1}, // a header belongs to its main category
+        {Arbeit, Koop, none, -1},
+        {Arbeit, none, "6", -1}, // group 6 is Sozialverhalten's
+        {Arbeit, Selbst, "5", -1},
+        {"Fleiß", none, "1", -1},
+        {none, none, "99", -1},
         {none, none, none, -1}, // three empty keys name no row
         {Arbeit, Sorgfalt, "1", 2},
     };
