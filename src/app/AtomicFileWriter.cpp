@@ -79,22 +79,33 @@ bool syncFolder(const QByteArray &folder)
 }
 
 // The copy beside the target, removed again unless it took the target's place.
+// Where the file system allows it the copy has no name until it is whole, so
+// a save killed while it writes leaves nothing behind in the teacher's folder;
+// elsewhere it is named from the start.
 class CopyBeside {
 public:
-    explicit CopyBeside(const QByteArray &folder)
+    explicit CopyBeside(const QByteArray &folder) : m_folder(folder)
     {
+        // The name comes through the process's own view of its files.
+        if (::access("/proc/self/fd", F_OK) == 0) {
+            m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            if (m_fd >= 0)
+                return;
+        }
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_path = folder + '/' + copyName();
+            m_path = namedInFolder();
             m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (m_fd < 0 && errno != EEXIST)
                 break;
         }
+        if (m_fd < 0)
+            m_path.clear();
     }
     ~CopyBeside()
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_placed && m_fd != kNeverMade)
+        if (!m_placed && !m_path.isEmpty())
             ::unlink(m_path.constData());
     }
     CopyBeside(const CopyBeside &) = delete;
@@ -106,25 +117,44 @@ public:
     // makes sure all of it is on the disk.
     bool fill(QByteArrayView content, mode_t mode)
     {
-        if (!writeAll(m_fd, content) || ::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0)
-            return false;
-        const int fd = m_fd;
-        m_fd = kClosed;
-        return ::close(fd) == 0;
+        return writeAll(m_fd, content) && ::fchmod(m_fd, mode) == 0 && ::fsync(m_fd) == 0;
     }
 
     bool replace(const QByteArray &target)
     {
+        if (m_path.isEmpty() && !giveName())
+            return false;
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            return false;
         m_placed = ::rename(m_path.constData(), target.constData()) == 0;
         return m_placed;
     }
 
 private:
-    static constexpr int kNeverMade = -1;
-    static constexpr int kClosed = -2;
+    QByteArray namedInFolder() const { return m_folder + '/' + copyName(); }
 
-    QByteArray m_path;
-    int m_fd = kNeverMade;
+    // The unnamed copy gets a name of its own for the moment until the
+    // rename puts it in the file's place.
+    bool giveName()
+    {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = namedInFolder();
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                m_path = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    QByteArray m_folder;
+    QByteArray m_path; // empty while the copy has no name
+    int m_fd = -1;
     bool m_placed = false;
 };
 

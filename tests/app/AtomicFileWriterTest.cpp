@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +117,32 @@ TEST(AtomicFileWriterTest, AFullDiskLeavesEveryFileAsItWasAndTheNextWriteGoesThr
                 << "the content in the file the name leads to, with its mode; the links stay, nothing else is there";
         }
     }
+}
+
+// A save killed half-way through its write (here by the signal a write past
+// the file-size limit raises) leaves the file as it was and no copy of its
+// own behind in the teacher's folder.
+TEST(AtomicFileWriterTest, ASaveKilledWhileItWritesLeavesNothingBehind)
+{
+    QTemporaryDir folder;
+    const QDir root(folder.path());
+    const QString path = kLayouts[0].make(root);
+    const QStringList before = folderSnapshot(root.path());
+    const QByteArray content = kOld.repeated(100);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit room{rlim_t(kOld.size()), rlim_t(kOld.size())};
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        AtomicFileWriter::write(path, content);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was killed while it wrote";
+    EXPECT_EQ(folderSnapshot(root.path()).join(u'\n').toStdString(), before.join(u'\n').toStdString());
 }
 
 } // namespace
