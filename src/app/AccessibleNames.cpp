@@ -1,6 +1,6 @@
 #include "app/AccessibleNames.h"
 
-#include "sentence_window/EventHook.h"
+#include "app/EventHook.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

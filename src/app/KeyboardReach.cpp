@@ -1,6 +1,6 @@
 #include "app/KeyboardReach.h"
 
-#include "sentence_window/EventHook.h"
+#include "app/EventHook.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

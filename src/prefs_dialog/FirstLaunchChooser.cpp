@@ -3,9 +3,9 @@
 #include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
+#include "app/EventHook.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
-#include "sentence_window/EventHook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/ControlAnchors.h"
+#include "app/EventHook.h"
 #include "app/KeyboardReach.h"
 #include "app/Pictures.h"
 #include "app/ShellFonts.h"
@@ -16,7 +17,6 @@
 #include "printing/PrintSentencesJob.h"
 #include "printing/PrintSentencesPrintout.h"
 #include "printing/PrintSentencesTexts.h"
-#include "sentence_window/EventHook.h"
 #include "sentence_window/SentenceWindowControls.h"
 
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 #include "sentence_window/SentenceWindow.h"
 
 #include "app/App.h"
+#include "app/EventHook.h"
 #include "app/ExtendedEditField.h"
-#include "sentence_window/EventHook.h"
 #include "sentence_window/NumberEntry.h"
 #include "sentence_window/SentenceWindowControls.h"
 

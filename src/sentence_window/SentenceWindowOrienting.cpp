@@ -5,10 +5,10 @@
 
 #include "app/App.h"
 #include "app/EndOfLine.h"
+#include "app/EventHook.h"
 #include "app/NumberText.h"
 #include "app/UiServices.h"
 #include "app/WaitMessagesWindow.h"
-#include "sentence_window/EventHook.h"
 #include "sentence_window/OrientingDraft.h"
 #include "sentence_window/SentenceWindowControls.h"
 

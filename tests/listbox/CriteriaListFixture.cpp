@@ -111,6 +111,15 @@ void CriteriaListTest::show()
     settle();
 }
 
+void CriteriaListTest::showWithSorgfaltOpen()
+{
+    loadCatalogue(false);
+    fill();
+    show();
+    list->setExpanded(1, true);
+    settle();
+}
+
 void CriteriaListTest::settle()
 {
     // The teacher sees the list painted before clicking into it.

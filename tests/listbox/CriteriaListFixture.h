@@ -31,6 +31,9 @@ protected:
     void fill();
     void expandRow(qint64 row);
     void show();
+    // The small catalogue shown, its Sorgfalt (row 1) open onto its groups in
+    // rows 2 and 3.
+    void showWithSorgfaltOpen();
     // Lays out and paints what changed.
     void settle();
     // The first row whose column 0 reads `text`.

@@ -21,11 +21,7 @@ protected:
     void SetUp() override
     {
         CriteriaListTest::SetUp();
-        loadCatalogue(false);
-        fill();
-        show();
-        list->setExpanded(1, true);
-        settle();
+        showWithSorgfaltOpen();
     }
 
     std::shared_ptr<RatingCell> ratingCell(qint64 row) const

@@ -27,11 +27,7 @@ protected:
     void SetUp() override
     {
         CriteriaListTest::SetUp();
-        loadCatalogue(false);
-        fill();
-        show();
-        list->setExpanded(1, true);
-        settle();
+        showWithSorgfaltOpen();
     }
 
     // The name a screen reader reads for the cell, found as it finds it.
