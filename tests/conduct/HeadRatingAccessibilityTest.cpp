@@ -13,14 +13,9 @@
 
 namespace {
 
-// The name a screen reader reads for the cell, found as it finds it.
 QString spoken(KopfnotenListBox *list, qint64 row, int column)
 {
-    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(list);
-    if (!tree || !tree->tableInterface())
-        return QStringLiteral("<no table>");
-    QAccessibleInterface *cell = tree->tableInterface()->cellAt(int(row), column);
-    return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
+    return spokenCell(list, int(row), column);
 }
 
 constexpr int Rating = 3;

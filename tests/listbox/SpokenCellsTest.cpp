@@ -30,15 +30,7 @@ protected:
         showWithSorgfaltOpen();
     }
 
-    // The name a screen reader reads for the cell, found as it finds it.
-    QString spoken(qint64 row, int column) const
-    {
-        QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(list.get());
-        if (!tree || !tree->tableInterface())
-            return QStringLiteral("<no table>");
-        QAccessibleInterface *cell = tree->tableInterface()->cellAt(int(row), column);
-        return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
-    }
+    QString spoken(qint64 row, int column) const { return spokenCell(list.get(), int(row), column); }
 
     void clickSegment(qint64 row, int segment)
     {

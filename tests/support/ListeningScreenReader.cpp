@@ -1,6 +1,7 @@
 #include "support/ListeningScreenReader.h"
 
 #include <QAccessibleInterface>
+#include <QWidget>
 
 #include <cstring>
 #include <dlfcn.h>
@@ -93,4 +94,13 @@ QList<ListeningScreenReader::Heard> ListeningScreenReader::heard(QAccessible::Ev
             found.append(heard);
     }
     return found;
+}
+
+QString spokenCell(QWidget *list, int row, int column)
+{
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(list);
+    if (!tree || !tree->tableInterface())
+        return QStringLiteral("<no table>");
+    QAccessibleInterface *cell = tree->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
 }

@@ -5,6 +5,11 @@
 #include <QString>
 
 class QObject;
+class QWidget;
+
+// The name a screen reader reads for a cell of a list, found as it finds it:
+// through the list's table interface.
+QString spokenCell(QWidget *list, int row, int column);
 
 // A screen reader listening to the program: while it exists, Qt's
 // accessibility is switched on, as the desktop switches it on for a screen
