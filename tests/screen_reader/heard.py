@@ -1,0 +1,218 @@
+"""The program as a screen reader meets it.
+
+`Program` starts Kelvaro on a private copy of the sample databases, with
+Qt's Linux accessibility bridge on, and records every event that reaches the
+AT-SPI bus, as Orca receives them. Keys are pressed through the X server
+(XTEST), so they take the path a teacher's keyboard takes.
+
+Run under run_on_bus.sh, which gives the process its own X server, session
+bus and accessibility bus: pyatspi connects when it is imported.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# The events a screen reader acts on while it follows the focus.
+EVENT_TYPES = (
+    "object:state-changed",
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+    "object:active-descendant-changed",
+    "object:selection-changed",
+    "object:text-changed",
+    "object:text-caret-moved",
+    "object:value-changed",
+    "window:activate",
+    "window:deactivate",
+)
+
+# How long the program may take to answer a key. Generous: a test waits for
+# an event, not for this time, unless the event never comes.
+PATIENCE = 20.0
+
+
+def key_of(accessible):
+    """What tells one object on the bus from every other: its path."""
+    try:
+        return (accessible.app.bus_name, accessible.path)
+    except Exception:
+        return None
+
+
+class Heard:
+    """One event as it arrived, read from its source at once, as Orca reads it."""
+
+    def __init__(self, event):
+        self.type = event.type
+        self.detail1 = event.detail1
+        self.any_data = event.any_data if isinstance(event.any_data, (str, int)) else None
+        self.source = event.source
+        self.key = key_of(event.source)
+        self.role, self.name, self.description, self.states = _read(event.source)
+
+    def __repr__(self):
+        return f"{self.type}({self.detail1}) {self.role} {self.name!r} [{self.description!r}]"
+
+
+def _read(accessible):
+    def read(what, default):
+        try:
+            return what() or default
+        except Exception:
+            return default
+
+    return (read(accessible.getRoleName, ""), read(lambda: accessible.name, ""),
+            read(lambda: accessible.description, ""),
+            read(lambda: {str(s) for s in accessible.getState().getStates()}, set()))
+
+
+def _copy_sample_databases(into):
+    sample = os.environ["KELVARO_SAMPLE_DATA_DIR"]
+    for name in os.listdir(sample):
+        if name.endswith(".rbd"):
+            shutil.copy(os.path.join(sample, name), into)
+
+
+class Program:
+    """Kelvaro started for one test; use it with `with`."""
+
+    def __init__(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="kelvaro-heard-")
+        self.home = os.path.join(self.folder.name, "home")
+        self.work = os.path.join(self.folder.name, "work")
+        os.makedirs(self.home)
+        os.makedirs(self.work)
+        _copy_sample_databases(self.work)
+        self.events = []
+        self.process = None
+        self._listening = False
+
+    def __enter__(self):
+        self._listen()
+        env = dict(os.environ, HOME=self.home, QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="de_DE.UTF-8")
+        env.pop("QT_ACCESSIBILITY", None)
+        self.process = subprocess.Popen([os.environ["KELVARO_PROGRAM"]], cwd=self.work, env=env)
+        return self
+
+    def __exit__(self, *exc):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        for event_type in EVENT_TYPES:
+            pyatspi.Registry.deregisterEventListener(self._hear, event_type)
+        self.folder.cleanup()
+        return False
+
+    # --- listening -----------------------------------------------------
+
+    def _listen(self):
+        for event_type in EVENT_TYPES:
+            pyatspi.Registry.registerEventListener(self._hear, event_type)
+
+    def _hear(self, event):
+        self.events.append(Heard(event))
+
+    def pump(self, seconds=0.0):
+        """Lets events arrive for `seconds` (at least once)."""
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while True:
+            while context.pending():
+                context.iteration(False)
+            if time.monotonic() >= end:
+                return
+            context.iteration(False)
+            time.sleep(0.01)
+
+    def wait_for(self, found, what, patience=PATIENCE):
+        """Pumps until `found()` gives something true and returns it; fails
+        with `what` when it never does."""
+        end = time.monotonic() + patience
+        while time.monotonic() < end:
+            self.pump()
+            result = found()
+            if result:
+                return result
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended ({self.process.returncode}) while waiting for {what}")
+            time.sleep(0.02)
+        raise AssertionError(f"never heard {what}; last events: {self.events[-15:]}")
+
+    def settle(self, quiet=0.5, patience=PATIENCE):
+        """Waits until no event has arrived for `quiet` seconds."""
+        end = time.monotonic() + patience
+        count = -1
+        quiet_since = time.monotonic()
+        while time.monotonic() < end:
+            self.pump(0.05)
+            if len(self.events) != count:
+                count = len(self.events)
+                quiet_since = time.monotonic()
+            elif time.monotonic() - quiet_since >= quiet:
+                return
+        raise AssertionError("the program never fell quiet")
+
+    def mark(self):
+        """A place in what was heard; `since(mark)` gives what came after it."""
+        return len(self.events)
+
+    def since(self, mark, event_type=None):
+        return [e for e in self.events[mark:] if event_type is None or e.type.startswith(event_type)]
+
+    # --- the focus -----------------------------------------------------
+
+    def focus_events(self, mark=0):
+        return [e for e in self.events[mark:] if e.type == "object:state-changed:focused" and e.detail1 == 1]
+
+    def focused(self):
+        """The object the screen reader believes has the focus: the last one
+        that said it gained it."""
+        gained = self.focus_events()
+        return gained[-1] if gained else None
+
+    def wait_for_focus(self, mark, matches, what):
+        return self.wait_for(lambda: next((e for e in reversed(self.focus_events(mark)) if matches(e)), None),
+                             what)
+
+    # --- the keyboard --------------------------------------------------
+
+    def press(self, *keys):
+        """Presses keys, each as xdotool names them ("Tab", "ctrl+n", "F2")."""
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            self.pump()
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+        self.pump()
+
+    # --- getting started -----------------------------------------------
+
+    def start_on_german_database(self):
+        """Takes the first-launch choice ("Deutschland") and waits for the
+        sentence window's first name field to have the focus."""
+        mark = 0
+        self.wait_for_focus(mark, lambda e: e.name == "Weiter", "the first-launch choice")
+        mark = self.mark()
+        self.press("Return")
+        self.wait_for_focus(mark, lambda e: e.name == "Vorname", "the sentence window")
+        self.settle()
+
+    def open_new_student(self):
+        """Ctrl+N: the conduct-grade window of a new student."""
+        mark = self.mark()
+        self.press("ctrl+n")
+        self.wait_for(lambda: [e for e in self.since(mark, "window:activate") if "Kopfnoten" in e.name or e.name],
+                      "the conduct-grade window")
+        self.settle()
