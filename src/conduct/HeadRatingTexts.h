@@ -23,6 +23,12 @@ inline const QString ListHeadings = QStringLiteral("Kriterium\t\tW\tBewertung\t�
 // What a screen reader says for the criteria list, which no label names.
 inline const QString CriteriaListName = QStringLiteral("Kriterien");
 
+// What a criterion row tells a screen reader beyond its text: its rating in
+// words, its weight and whether its sentence is taken over.
+inline const QString SpokenCriterion = QStringLiteral("%1, Gewichtung %2, %3");
+inline const QString SpokenTakenOver = QStringLiteral("wird übernommen");
+inline const QString SpokenNotTakenOver = QStringLiteral("wird nicht übernommen");
+
 // The hand-over.
 inline const QString TransferCaption = QStringLiteral("Übernehmen");
 inline const QString TransferTip = QStringLiteral(

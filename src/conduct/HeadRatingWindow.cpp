@@ -217,6 +217,7 @@ void HeadRatingWindow::BindEvents()
     list->DragRow = [this](ListBox::DragItem &drag, qint64 row) { return KatListBox_DragRow(drag, row); };
     list->CellAction = [this](qint64 row, int column) { KatListBox_CellAction(row, column); };
     list->KeyDown = [this](const QString &key) { return KatListBox_KeyDown(key); };
+    list->RowDescription = [this](qint64 row) { return KatListBox_RowDescription(row); };
     connect(m_transferNumListButton, &QPushButton::clicked, this, &HeadRatingWindow::TransferNumListButton_Action);
     connect(m_lockBevelButton, &QToolButton::clicked, this, &HeadRatingWindow::LockBevelButton_Action);
     connect(m_clipReadyTimer, &QTimer::timeout, this, &HeadRatingWindow::ClipReadyTimer_Action);

@@ -144,6 +144,9 @@ private:
     void KatListBox_ExpandRow(qint64 row);
     void KatListBox_Open();
     bool KatListBox_HeaderPressed(int column);
+    // What a row says to a screen reader beyond its name: a criterion its
+    // rating, weight and take-over mark, a category its result.
+    QString KatListBox_RowDescription(qint64 row) const;
     void KatListBox_CellEditorOpen(qint64 row, int column, QLineEdit &editor);
     void KatListBox_CellTextChange(qint64 row, int column);
     void KatListBox_CellEditCancel(qint64 row, int column);

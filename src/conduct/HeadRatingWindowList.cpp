@@ -53,6 +53,20 @@ bool HeadRatingWindow::KatListBox_HeaderPressed(int)
     return true;
 }
 
+QString HeadRatingWindow::KatListBox_RowDescription(qint64 row) const
+{
+    const CustomCellRef cell = m_katListBox->cellObject(row, RatingColumn);
+    if (!cell)
+        return QString();
+    // A category row shows its result bar and nothing else.
+    if (!dynamic_cast<const RatingCell *>(cell.get()))
+        return cell->accessibleText();
+    return HeadRatingTexts::SpokenCriterion.arg(cell->accessibleText(), m_katListBox->Cell(row, WeightColumn),
+                                                m_katListBox->CellCheck(row, TakeOverColumn)
+                                                    ? HeadRatingTexts::SpokenTakenOver
+                                                    : HeadRatingTexts::SpokenNotTakenOver);
+}
+
 void HeadRatingWindow::initListBox()
 {
     const QStringList mainCats = lines(App().GetKopfnotenMainCats());

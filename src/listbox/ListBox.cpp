@@ -1,5 +1,7 @@
 #include "listbox/ListBox.h"
 
+#include "listbox/FocusedCellSpeech.h"
+
 #include "app/ShellFonts.h"
 
 #include <QAccessible>
@@ -123,7 +125,10 @@ ListBox::ListBox(QWidget *parent)
         if (HeaderPressed)
             HeaderPressed(column);
     });
+    connect(this, &QTreeWidget::currentItemChanged, context,
+            [this](QTreeWidgetItem *current) { currentRowChanged(current); });
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, context, [this] {
+        noteFocusedRowChanged(currentItem());
         const QModelIndex edited = currentIndex();
         if (CellAction && edited.isValid())
             CellAction(rowOfItem(itemFromIndex(edited)), edited.column());
@@ -259,6 +264,7 @@ void ListBox::setExpanded(qint64 row, bool expanded)
 
 void ListBox::rowExpanded(QTreeWidgetItem *item)
 {
+    noteFocusedRowExpansion(item);
     if (!ExpandRow || !isFolder(item))
         return;
     QTreeWidgetItem *outer = m_expanding;
@@ -269,6 +275,7 @@ void ListBox::rowExpanded(QTreeWidgetItem *item)
 
 void ListBox::rowCollapsed(QTreeWidgetItem *item)
 {
+    noteFocusedRowExpansion(item);
     const qint64 row = rowOfItem(item);
     m_rows.removed(row + 1, rowsBelow(item));
     structureByList([&] { qDeleteAll(item->takeChildren()); });
@@ -383,8 +390,11 @@ bool ListBox::CellCheck(qint64 row, int column) const
 
 void ListBox::setCellCheck(qint64 row, int column, bool checked)
 {
-    if (QTreeWidgetItem *item = itemAtRow(row))
-        byCode([&] { item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked); });
+    QTreeWidgetItem *item = itemAtRow(row);
+    if (!item || item->checkState(column) == (checked ? Qt::Checked : Qt::Unchecked))
+        return;
+    byCode([&] { item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked); });
+    noteFocusedRowChanged(item);
 }
 
 QRect ListBox::cellRect(qint64 row, int column) const
@@ -426,20 +436,80 @@ void ListBox::noteChangedWords(QTreeWidgetItem *item, int column, const QVariant
                                     [&](const auto &change) { return change.first == cell; });
     if (noted != m_changedWords.cend())
         return;
+    scheduleAnnouncements();
+    m_changedWords.append({cell, before});
+}
+
+void ListBox::noteFocusedRowChanged(QTreeWidgetItem *item)
+{
+    if (!QAccessible::isActive() || item != currentItem())
+        return;
+    scheduleAnnouncements();
+    m_focusedRowChanged = true;
+}
+
+void ListBox::noteFocusedRowExpansion(QTreeWidgetItem *item)
+{
+    if (!QAccessible::isActive() || item != currentItem())
+        return;
+    scheduleAnnouncements();
+    m_focusedRowExpansion = item->isExpanded();
+}
+
+void ListBox::scheduleAnnouncements()
+{
     // One change may pass through steps (a category's result goes through
     // the running mean of its sub-categories); where it ends is worth hearing.
-    if (m_changedWords.isEmpty())
+    if (!m_announcementsDue)
         QTimer::singleShot(0, this, &ListBox::announceChangedWords);
-    m_changedWords.append({cell, before});
+    m_announcementsDue = true;
 }
 
 void ListBox::announceChangedWords()
 {
+    m_announcementsDue = false;
     const auto changes = std::exchange(m_changedWords, {});
+    bool focusedRowChanged = std::exchange(m_focusedRowChanged, false);
+    const QModelIndex current = currentIndex();
     for (const auto &[cell, before] : changes) {
-        if (cell.isValid() && cell.data(Qt::AccessibleTextRole) != before)
-            announceCellText(rowOfItem(itemFromIndex(cell)), cell.column());
+        if (!cell.isValid() || cell.data(Qt::AccessibleTextRole) == before)
+            continue;
+        announceCellText(rowOfItem(itemFromIndex(cell)), cell.column());
+        if (cell.row() == current.row() && cell.parent() == current.parent())
+            focusedRowChanged = true;
     }
+    // The screen reader stands on the current cell and hears only from it.
+    if (const auto expanded = std::exchange(m_focusedRowExpansion, std::nullopt))
+        FocusedCellSpeech::tellExpanded(this, *expanded);
+    if (focusedRowChanged)
+        tellFocusedRowDescription();
+}
+
+QString ListBox::rowDescription(QTreeWidgetItem *item)
+{
+    if (!item || !RowDescription)
+        return QString();
+    const QString description = RowDescription(rowOfItem(item));
+    if (item->data(0, Qt::AccessibleDescriptionRole).toString() != description)
+        byCode([&] { item->setData(0, Qt::AccessibleDescriptionRole, description); });
+    return description;
+}
+
+void ListBox::currentRowChanged(QTreeWidgetItem *current)
+{
+    // Arriving on a row, the screen reader reads all of it.
+    m_toldDescription = rowDescription(current);
+}
+
+void ListBox::tellFocusedRowDescription()
+{
+    const QString description = rowDescription(currentItem());
+    // While an editor has the keys, the row tells what changed once they
+    // are back.
+    if (description == m_toldDescription || !FocusedCellSpeech::focusedCell(this))
+        return;
+    m_toldDescription = description;
+    FocusedCellSpeech::tellDescription(this);
 }
 
 void ListBox::announceCellText(qint64 row, int column)
@@ -465,6 +535,7 @@ void ListBox::userChangedItem(QTreeWidgetItem *item, int column)
 {
     if (m_codeChanges > 0 || !item)
         return;
+    noteFocusedRowChanged(item);
     const qint64 row = rowOfItem(item);
     if (CellType(row, column) == TypeCheckbox && CellAction)
         CellAction(row, column);

@@ -119,6 +119,10 @@ public:
     // had when the edit began again, and the owner gives back whatever it
     // stored from the keystrokes since.
     std::function<void(qint64 row, int column)> CellEditCancel;
+    // What the first cell of a row tells a screen reader beyond its text:
+    // what the rest of the row shows, in the owner's words. The row the
+    // keyboard stands on tells a change of it as it happens.
+    std::function<QString(qint64 row)> RowDescription;
     // A key, as one character; the arrow keys left, right, up and down are
     // characters 28 to 31. True keeps the key from the list.
     std::function<bool(const QString &key)> KeyDown;
@@ -186,6 +190,15 @@ private:
     // Keeps the words a cell had before they changed, to be compared once
     // the changes are over.
     void noteChangedWords(QTreeWidgetItem *item, int column, const QVariant &before);
+    // Something in the current row changed, or it was opened or closed: the
+    // screen reader, which stands on it, is to hear so.
+    void noteFocusedRowChanged(QTreeWidgetItem *item);
+    void noteFocusedRowExpansion(QTreeWidgetItem *item);
+    void scheduleAnnouncements();
+    // The row's description as the owner has it now, kept in its first cell.
+    QString rowDescription(QTreeWidgetItem *item);
+    void currentRowChanged(QTreeWidgetItem *current);
+    void tellFocusedRowDescription();
     // Tells a listening screen reader of every cell whose words changed.
     void announceChangedWords();
     void announceCellText(qint64 row, int column);
@@ -203,6 +216,11 @@ private:
     // Cells whose words changed and are still to be announced, in the order
     // of their first change, each with the words it had before.
     QList<std::pair<QPersistentModelIndex, QVariant>> m_changedWords;
+    bool m_focusedRowChanged = false;
+    std::optional<bool> m_focusedRowExpansion;
+    bool m_announcementsDue = false;
+    // The current row's description as the screen reader last heard it.
+    QString m_toldDescription;
 
     ListRows m_rows;
     int m_structureByList = 0;

@@ -23,10 +23,14 @@ constexpr int Arc = 5;
 constexpr double Baseline = 13;
 constexpr double HighestRating = 5;
 
+QString nthOf(const QString &list, qint64 segment)
+{
+    return segment >= 1 ? list.section(QLatin1Char(','), int(segment - 1), int(segment - 1)) : QString();
+}
+
 QString labelOf(qint64 segment)
 {
-    return segment >= 1 ? ListboxTexts::RatingLabels.section(QLatin1Char(','), int(segment - 1), int(segment - 1))
-                        : QString();
+    return nthOf(ListboxTexts::RatingLabels, segment);
 }
 
 // Fill, outline and label of segment i, each in its colour.
@@ -78,7 +82,7 @@ QString RatingCell::accessibleText() const
 {
     // As painted: a rating above 5 fills every segment, one below 1 none.
     const qint64 shown = qBound(qint64(0), qint64(rating), qint64(HighestRating));
-    return shown == 0 ? ListboxTexts::NotRated : labelOf(shown);
+    return shown == 0 ? ListboxTexts::NotRated : nthOf(ListboxTexts::SpokenRatings, shown);
 }
 
 void RatingCell::cellPaint(Graphics &g, const QSize &size, qint64)

@@ -50,9 +50,9 @@ TEST_F(HeadRatingTest, DigitKeysChangeWhatTheRatingsSayAndTheScreenReaderIsTold)
         const char16_t *rating;
         const char16_t *result;
     } keys[] = {
-        {Qt::Key_1, u"++", u"4 von 4"},  {Qt::Key_2, u"+", u"3,3 von 4"},
-        {Qt::Key_3, u"o", u"2,5 von 4"}, {Qt::Key_4, u"-", u"1,8 von 4"},
-        {Qt::Key_5, u"--", u"1 von 4"},  {Qt::Key_0, u"nicht bewertet", u"nicht bewertet"},
+        {Qt::Key_1, u"plus plus", u"4 von 4"},   {Qt::Key_2, u"plus", u"3,3 von 4"},
+        {Qt::Key_3, u"o", u"2,5 von 4"},         {Qt::Key_4, u"minus", u"1,8 von 4"},
+        {Qt::Key_5, u"minus minus", u"1 von 4"}, {Qt::Key_0, u"nicht bewertet", u"nicht bewertet"},
     };
     // Row, column and words, readable in a failure.
     using Said = std::tuple<int, int, std::string>;

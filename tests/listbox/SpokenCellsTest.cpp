@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(SpokenCellsTest, EveryRatingIsReadAsItsLabelAndEveryResultBarAsHowFarItIsGreen)
+TEST_F(SpokenCellsTest, EveryRatingIsReadAsWordsAndEveryResultBarAsHowFarItIsGreen)
 {
     EXPECT_EQ(spoken(2, RatingColumn), u"nicht bewertet");
     EXPECT_EQ(spoken(1, RatingColumn), u"nicht bewertet");
@@ -50,8 +50,8 @@ TEST_F(SpokenCellsTest, EveryRatingIsReadAsItsLabelAndEveryResultBarAsHowFarItIs
         const char16_t *rating;
         const char16_t *result;
     } cases[] = {
-        {5, u"++", u"4 von 4"},  {4, u"+", u"3,3 von 4"}, {3, u"o", u"2,5 von 4"},
-        {2, u"-", u"1,8 von 4"}, {1, u"--", u"1 von 4"},  {0, u"nicht bewertet", u"nicht bewertet"},
+        {5, u"plus plus", u"4 von 4"}, {4, u"plus", u"3,3 von 4"},      {3, u"o", u"2,5 von 4"},
+        {2, u"minus", u"1,8 von 4"},   {1, u"minus minus", u"1 von 4"}, {0, u"nicht bewertet", u"nicht bewertet"},
         {3, u"o", u"2,5 von 4"},
     };
     for (const auto &c : cases) {
@@ -86,8 +86,8 @@ TEST_F(SpokenCellsTest, ACellSaysWhatItShowsWhateverItsValue)
         {bar(3.04), u"3 von 4"},
         {bar(3.75), u"3,8 von 4"},
         {bar(4), u"4 von 4"},
-        {bar(5), u"4 von 4"}, // the bar is full
-        {rating(7), u"++"},   // every segment green
+        {bar(5), u"4 von 4"},      // the bar is full
+        {rating(7), u"plus plus"}, // every segment green
         {rating(-2), u"nicht bewertet"},
     };
     for (const auto &c : cases) {
@@ -122,7 +122,7 @@ TEST_F(SpokenCellsTest, AChangedRatingIsAnnouncedForItsCellAndTheResultBarsAsThe
                change.lastColumn == RatingColumn;
     })) << "the list tells of its changed data";
     EXPECT_EQ(heard(), (std::multiset<Said>{
-                           {0, RatingColumn, "3,3 von 4"}, {1, RatingColumn, "3,3 von 4"}, {2, RatingColumn, "+"}}));
+                           {0, RatingColumn, "3,3 von 4"}, {1, RatingColumn, "3,3 von 4"}, {2, RatingColumn, "plus"}}));
 
     // Nothing changed, nothing to say.
     clickSegment(2, 4);
@@ -132,14 +132,15 @@ TEST_F(SpokenCellsTest, AChangedRatingIsAnnouncedForItsCellAndTheResultBarsAsThe
     list->setExpanded(1, false);
     list->setExpanded(1, true);
     EXPECT_TRUE(heard().empty());
-    EXPECT_EQ(spoken(2, RatingColumn), u"+");
+    EXPECT_EQ(spoken(2, RatingColumn), u"plus");
 
     // Selbstständigkeit, after Sorgfalt: rows 5 and 6 are its groups 3 and 4.
     list->setExpanded(4, true);
     settle();
     clickSegment(5, 5);
-    EXPECT_EQ(heard(), (std::multiset<Said>{
-                           {0, RatingColumn, "3,6 von 4"}, {4, RatingColumn, "4 von 4"}, {5, RatingColumn, "++"}}));
+    EXPECT_EQ(heard(),
+              (std::multiset<Said>{
+                  {0, RatingColumn, "3,6 von 4"}, {4, RatingColumn, "4 von 4"}, {5, RatingColumn, "plus plus"}}));
     // Taking the first sub-category's rating back runs the main category's
     // mean through "nicht bewertet" on its way to 4: only the 4 is heard.
     clickSegment(2, 0);

@@ -69,7 +69,7 @@ def _read(accessible):
 
     return (read(accessible.getRoleName, ""), read(lambda: accessible.name, ""),
             read(lambda: accessible.description, ""),
-            read(lambda: {str(s) for s in accessible.getState().getStates()}, set()))
+            read(lambda: {s.value_nick for s in accessible.getState().getStates()}, set()))
 
 
 def _copy_sample_databases(into):
@@ -181,9 +181,51 @@ class Program:
         gained = self.focus_events()
         return gained[-1] if gained else None
 
+    def told_by_focus(self, mark, event_type, about, what):
+        """The first event of `event_type` after `mark` for which `about`
+        holds and which came from the object the screen reader then stood
+        on, the only one it listens to."""
+        def found():
+            standing_on = None
+            for number, event in enumerate(self.events):
+                if event.type == "object:state-changed:focused" and event.detail1 == 1:
+                    standing_on = event
+                elif (number >= mark and event.type == event_type and standing_on
+                      and standing_on.key == event.key and about(event)):
+                    return event
+            return None
+
+        return self.wait_for(found, f"{what}, told by the object the screen reader stands on")
+
     def wait_for_focus(self, mark, matches, what):
         return self.wait_for(lambda: next((e for e in reversed(self.focus_events(mark)) if matches(e)), None),
                              what)
+
+    def tab_to(self, matches, what, most=12):
+        """Presses Tab until the screen reader stands on what `matches`."""
+        for _ in range(most):
+            focused = self.focused()
+            if focused and matches(focused):
+                return focused
+            mark = self.mark()
+            self.press("Tab")
+            self.wait_for(lambda: self.focus_events(mark), f"the focus to move towards {what}")
+            self.settle(0.3)
+        raise AssertionError(f"Tab never reached {what}; the focus is on {self.focused()}")
+
+    # --- cells -----------------------------------------------------------
+
+    @staticmethod
+    def row_of(cell):
+        """The words of every cell in the row of a list's cell, as a screen
+        reader reads the row: through the list's table."""
+        table = cell.source.parent.queryTable()
+        row = table.getRowAtIndex(cell.source.getIndexInParent())
+        words = []
+        for column in range(table.nColumns):
+            accessible = table.getAccessibleAt(row, column)
+            words.append(accessible.name if accessible else "")
+        return words
 
     # --- the keyboard --------------------------------------------------
 

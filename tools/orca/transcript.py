@@ -7,15 +7,16 @@ KELVARO_SAMPLE_DATA_DIR set (tools/orca/transcript.sh does that):
 
 Each STEP is a key as xdotool names it ("Tab", "ctrl+n", "F2"), "type:TEXT"
 to type text, or "student" for a new student's conduct-grade window. The
-program starts on the German sample database. For each step the tool prints
-the key and every utterance Orca spoke after it, read from Orca's debug file;
-Orca speaks through a speech server that says nothing.
+program starts on the German sample database. For each key Orca saw pressed
+the tool prints what Orca spoke after it, read from Orca's debug file; Orca
+speaks through a speech server that says nothing.
 """
 
 import argparse
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -26,6 +27,7 @@ from heard import Program  # noqa: E402
 
 PUNCTUATION = {"all": 0, "most": 1, "some": 2, "none": 3}
 SAID = re.compile(r"SPEECH OUTPUT: '(.*)'\s?\{'established")
+KEY = re.compile(r"event_string=\((.*)\)")
 
 
 def orca_settings(folder, punctuation):
@@ -51,20 +53,42 @@ class Orca:
                                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.read = 0
 
-    def said(self):
-        """The utterances since the last call."""
+    def lines(self):
         if not os.path.exists(self.log):
             return []
         with open(self.log, encoding="utf-8", errors="replace") as log:
-            lines = log.read().splitlines()
-        new, self.read = lines[self.read:], len(lines)
-        return [m.group(1) for m in map(SAID.search, new) if m]
+            return log.read().splitlines()
+
+    def heard(self):
+        """What Orca said, grouped by the key it had last seen pressed: a
+        list of (key, utterances), the first key None for what came before."""
+        groups = [(None, [])]
+        pressed = False
+        for line in self.lines():
+            if "type=ATSPI_KEY_PRESSED_EVENT" in line:
+                pressed = True
+            elif pressed and KEY.search(line):
+                groups.append((KEY.search(line).group(1), []))
+                pressed = False
+            elif SAID.search(line):
+                groups[-1][1].append(SAID.search(line).group(1))
+        return groups
+
+    def released(self):
+        """How many key releases Orca has seen."""
+        return sum("type=ATSPI_KEY_RELEASED_EVENT" in line for line in self.lines())
+
+    def wait_for_keys(self, count, patience=60):
+        """Waits until Orca has seen `count` key releases in all."""
+        end = time.monotonic() + patience
+        while time.monotonic() < end and self.released() < count:
+            time.sleep(0.2)
 
     def wait_until_ready(self, patience=30):
         """Orca greets the desktop once it listens."""
         end = time.monotonic() + patience
         while time.monotonic() < end:
-            if any("Screen reader on" in said or "Bildschirmleser" in said for said in self.said()):
+            if any("Screen reader on" in said for _, group in self.heard() for said in group):
                 return
             time.sleep(0.2)
         raise RuntimeError("Orca never started")
@@ -82,6 +106,8 @@ class Orca:
             time.sleep(0.1)
 
     def stop(self):
+        if os.environ.get("KELVARO_ORCA_LOG"):
+            shutil.copy(self.log, os.environ["KELVARO_ORCA_LOG"])
         self.process.terminate()
         try:
             self.process.wait(5)
@@ -89,6 +115,15 @@ class Orca:
             self.process.kill()
             self.process.wait()
         self.folder.cleanup()
+
+
+def keys_of(step):
+    """The keys a step presses, as xdotool names them."""
+    if step == "student":
+        return ["ctrl+n"]
+    if step.startswith("type:"):
+        return list(step[5:])
+    return [step]
 
 
 def run(steps, punctuation):
@@ -99,19 +134,20 @@ def run(steps, punctuation):
             program.start_on_german_database()
             program.settle(1.0)
             orca.settle()
-            print("[start]\n    " + "\n    ".join(orca.said()))
             for step in steps:
-                if step == "student":
-                    program.open_new_student()
-                elif step.startswith("type:"):
-                    program.type(step[5:])
-                else:
-                    program.press(step)
-                program.settle(0.8)
-                orca.settle()
-                print(f"[{step}]")
-                for utterance in orca.said():
-                    print(f"    {utterance}")
+                for key in keys_of(step):
+                    # A combination is released key by key.
+                    released = orca.released() + len(key.split("+"))
+                    program.press(key)
+                    orca.wait_for_keys(released)
+                    program.settle(0.5)
+                    # Orca passes over a focus event when a newer one waits.
+                    orca.settle(quiet=2.0)
+            orca.settle(quiet=10.0)
+        for key, said in orca.heard():
+            print(f"[{key or 'Start'}]")
+            for utterance in said:
+                print(f"    {utterance}")
     finally:
         orca.stop()
 
