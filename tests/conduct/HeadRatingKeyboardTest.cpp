@@ -104,8 +104,9 @@ TEST_F(HeadRatingTest, TheCriteriaListTellsAScreenReaderItsKeys)
 
 // F2 opens the weight of the current criterion row in its own cell, also
 // where the criterion's text may be changed; Return (or Enter) stores what
-// was typed as every typed weight is stored, Escape gives back the weight
-// the edit began with. A category row has no weight.
+// was typed as every typed weight is stored (what is no weight is refused
+// on the spot), Escape gives back the weight the edit began with. A category
+// row has no weight.
 TEST_F(HeadRatingTest, F2OpensTheWeightOfTheCurrentCriterionReturnStoresItEscapeGivesItBack)
 {
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
@@ -126,7 +127,7 @@ TEST_F(HeadRatingTest, F2OpensTheWeightOfTheCurrentCriterionReturnStoresItEscape
         Qt::Key end;        // the key that ends the edit
         const char *weight; // afterwards, in the row's weight cell
     } cases[] = {
-        {LeistungRow, nullptr, Qt::Key_Return, nullptr},   {FirstCriterion, "2,5", Qt::Key_Return, "2,5"},
+        {LeistungRow, nullptr, Qt::Key_Return, nullptr},   {FirstCriterion, "2,5kg", Qt::Key_Return, "2,5"},
         {FirstCriterion, "7", Qt::Key_Escape, "2,5"},      {FirstCriterion, "0,5", Qt::Key_Enter, "0,5"},
         {EditableTextCriterion, "3", Qt::Key_Return, "3"}, {EditableTextCriterion, "0", Qt::Key_Escape, "3"},
     };
