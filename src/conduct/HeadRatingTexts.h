@@ -22,6 +22,11 @@ inline const QString ListHeadings = QStringLiteral("Kriterium\t\tW\tBewertung\t�
 
 // What a screen reader says for the criteria list, which no label names.
 inline const QString CriteriaListName = QStringLiteral("Kriterien");
+// What a screen reader says the criteria list does with its keys.
+inline const QString CriteriaListKeys = QStringLiteral(
+    "Ziffern 1 bis 5 bewerten die ausgewählten Kriterien, 0 nimmt die Bewertung zurück; Pfeil rechts öffnet, Pfeil "
+    "links schließt eine Zeile; F2 ändert die Gewichtung, Umschalt+F2 den Text des Kriteriums; die Leertaste setzt "
+    "oder löscht das Ü für die Übernahme.");
 
 // What a criterion row tells a screen reader beyond its text: its rating in
 // words, its weight and whether its sentence is taken over.

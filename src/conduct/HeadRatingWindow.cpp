@@ -101,6 +101,7 @@ HeadRatingWindow::~HeadRatingWindow()
         list->DragRow = {};
         list->CellAction = {};
         list->KeyDown = {};
+        list->EditKey = {};
     }
 }
 
@@ -197,6 +198,9 @@ void HeadRatingWindow::NameControls()
     nameAfterLabel(m_staticText3, m_nameEditField);
     nameAfterLabel(m_staticText2, m_sexPopupMenu);
     name(m_katListBox, HeadRatingTexts::CriteriaListName);
+    // No label or tooltip says what the keys do in the list: a teacher who
+    // cannot see it learns them where they are used.
+    m_katListBox->setAccessibleDescription(HeadRatingTexts::CriteriaListKeys);
     describeByToolTips(this);
 }
 
@@ -218,6 +222,7 @@ void HeadRatingWindow::BindEvents()
     list->CellAction = [this](qint64 row, int column) { KatListBox_CellAction(row, column); };
     list->KeyDown = [this](const QString &key) { return KatListBox_KeyDown(key); };
     list->RowDescription = [this](qint64 row) { return KatListBox_RowDescription(row); };
+    list->EditKey = [this](qint64 row, bool shifted) { KatListBox_EditKey(row, shifted); };
     connect(m_transferNumListButton, &QPushButton::clicked, this, &HeadRatingWindow::TransferNumListButton_Action);
     connect(m_lockBevelButton, &QToolButton::clicked, this, &HeadRatingWindow::LockBevelButton_Action);
     connect(m_clipReadyTimer, &QTimer::timeout, this, &HeadRatingWindow::ClipReadyTimer_Action);

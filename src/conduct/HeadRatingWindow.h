@@ -159,6 +159,10 @@ private:
     bool KatListBox_DragRow(ListBox::DragItem &drag, qint64 row);
     void KatListBox_CellAction(qint64 row, int column);
     bool KatListBox_KeyDown(const QString &key);
+    void KatListBox_EditKey(qint64 row, bool shifted);
+    // Space: every selected criterion takes the take-over mark opposite to
+    // the current row's, as a click on each box would set it.
+    void toggleSelectedTakeOver();
 
     // The hand-over button, its status line, the lock button and the timer.
     void TransferNumListButton_Action();

@@ -1,8 +1,9 @@
 // Editing in the criteria list: digit keys rate the selected criteria, the
 // arrow keys and a double-click open and close rows, weights and criterion
-// texts are written through the record into the phrasing database, the
-// take-over boxes decide what is handed over, and a row dragged out carries
-// its sentences.
+// texts (opened by a double-click, F2 or Shift+F2) are written through the
+// record into the phrasing database, the take-over boxes (clicked, or set by
+// Space) decide what is handed over, and a row dragged out carries its
+// sentences.
 #include "conduct/HeadRatingWindow.h"
 
 #include "app/App.h"
@@ -23,6 +24,7 @@ constexpr int RatingColumn = CustomCellListbox::RatingColumn;
 constexpr int TakeOverColumn = 4;
 
 const QString RatingKeys = QStringLiteral("012345");
+const QString TakeOverKey = QStringLiteral(" ");
 constexpr char16_t LeftArrow = 28;
 constexpr char16_t RightArrow = 29;
 
@@ -151,8 +153,40 @@ bool HeadRatingWindow::KatListBox_KeyDown(const QString &key)
             if (list->Selected(row))
                 list->setExpanded(row, false);
         }
+    } else if (key == TakeOverKey) {
+        toggleSelectedTakeOver();
+        // The list's own Space would add the current row to the selection.
+        return true;
     }
     return false;
+}
+
+void HeadRatingWindow::toggleSelectedTakeOver()
+{
+    KopfnotenListBox *list = m_katListBox;
+    QList<qint64> boxes;
+    for (const qint64 row : list->SelectedRows()) {
+        if (criterionOf(list, row) && list->CellType(row, TakeOverColumn) == ListBox::TypeCheckbox)
+            boxes.append(row);
+    }
+    if (boxes.isEmpty())
+        return;
+    // One mark for all, so that a mixed selection comes out alike: the
+    // opposite of the current row's, which the teacher is on (or of the
+    // first selected criterion's, when the current row is none of them).
+    const qint64 current = list->ListIndex();
+    const qint64 heard = boxes.contains(current) ? current : boxes.first();
+    const bool mark = !list->CellCheck(heard, TakeOverColumn);
+    for (const qint64 row : boxes)
+        list->setCellCheckByTeacher(row, TakeOverColumn, mark);
+}
+
+void HeadRatingWindow::KatListBox_EditKey(qint64 row, bool shifted)
+{
+    // A category row has neither weight nor criterion text; the text opens
+    // only where it may be changed, as with a double-click.
+    if (criterionOf(m_katListBox, row))
+        m_katListBox->EditCell(row, shifted ? TextColumn : WeightColumn);
 }
 
 bool HeadRatingWindow::KatListBox_DragRow(ListBox::DragItem &drag, qint64 row)

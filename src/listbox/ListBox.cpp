@@ -397,6 +397,15 @@ void ListBox::setCellCheck(qint64 row, int column, bool checked)
     noteFocusedRowChanged(item);
 }
 
+void ListBox::setCellCheckByTeacher(qint64 row, int column, bool checked)
+{
+    QTreeWidgetItem *item = itemAtRow(row);
+    if (!item || CellType(row, column) != TypeCheckbox || CellCheck(row, column) == checked)
+        return;
+    // Not by code: the change takes the path of a click on the box.
+    item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+}
+
 QRect ListBox::cellRect(qint64 row, int column) const
 {
     const QTreeWidgetItem *item = itemAtRow(row);
@@ -490,8 +499,12 @@ QString ListBox::rowDescription(QTreeWidgetItem *item)
     if (!item || !RowDescription)
         return QString();
     const QString description = RowDescription(rowOfItem(item));
-    if (item->data(0, Qt::AccessibleDescriptionRole).toString() != description)
-        byCode([&] { item->setData(0, Qt::AccessibleDescriptionRole, description); });
+    // Every cell of the row carries it: the current cell may be any of them
+    // (an edited weight stays current).
+    for (int column = 0; column < columnCount(); ++column) {
+        if (item->data(column, Qt::AccessibleDescriptionRole).toString() != description)
+            byCode([&] { item->setData(column, Qt::AccessibleDescriptionRole, description); });
+    }
     return description;
 }
 
@@ -512,16 +525,21 @@ void ListBox::tellFocusedRowDescription()
     FocusedCellSpeech::tellDescription(this);
 }
 
-void ListBox::announceCellText(qint64 row, int column)
+QAccessibleInterface *ListBox::listenedCell(qint64 row, int column)
 {
     // A screen reader hears only of a list shown.
     if (!QAccessible::isActive() || !isVisible())
-        return;
+        return nullptr;
     // Qt finds its accessible cells by the rows as laid out.
     executeDelayedItemsLayout();
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
-    QAccessibleInterface *cell = table ? table->cellAt(int(row), column) : nullptr;
+    return table ? table->cellAt(int(row), column) : nullptr;
+}
+
+void ListBox::announceCellText(qint64 row, int column)
+{
+    QAccessibleInterface *cell = listenedCell(row, column);
     if (!cell)
         return;
     // What the cell says is its value. Qt's cells have no value interface,
@@ -531,13 +549,29 @@ void ListBox::announceCellText(qint64 row, int column)
     QAccessible::updateAccessibility(&change);
 }
 
+void ListBox::announceCellCheck(qint64 row, int column)
+{
+    QAccessibleInterface *cell = listenedCell(row, column);
+    if (!cell)
+        return;
+    // Qt tells nothing of a changed check box in a list; the desktop's
+    // bridge hands this change on as the box's "checked" state.
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent change(cell, checked);
+    QAccessible::updateAccessibility(&change);
+}
+
 void ListBox::userChangedItem(QTreeWidgetItem *item, int column)
 {
     if (m_codeChanges > 0 || !item)
         return;
     noteFocusedRowChanged(item);
     const qint64 row = rowOfItem(item);
-    if (CellType(row, column) == TypeCheckbox && CellAction)
+    if (CellType(row, column) != TypeCheckbox)
+        return;
+    announceCellCheck(row, column);
+    if (CellAction)
         CellAction(row, column);
 }
 
@@ -805,8 +839,28 @@ QString ListBox::keyText(const QKeyEvent *event)
     }
 }
 
+bool ListBox::editKeyPressed(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() != Qt::Key_F2 || !EditKey || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier))
+        return false;
+    if (const qint64 row = ListIndex(); row >= 0)
+        EditKey(row, modifiers == Qt::ShiftModifier);
+    return true;
+}
+
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
+    if (editKeyPressed(event)) {
+        event->accept();
+        return;
+    }
+    // Ctrl+Space takes the current row into the selection or out of it, as
+    // in every list of the desktop, whatever text the key carries.
+    if (event->key() == Qt::Key_Space && event->modifiers().testFlag(Qt::ControlModifier)) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
     const QString key = keyText(event);
     if (!key.isEmpty() && KeyDown && KeyDown(key)) {
         event->accept();
@@ -833,6 +887,22 @@ void ListBox::keyboardSearch(const QString &)
 }
 
 // --- Editing ---
+
+bool ListBox::EditCell(qint64 row, int column)
+{
+    QTreeWidgetItem *item = itemAtRow(row);
+    if (!item || CellType(row, column) != TypeEditable)
+        return false;
+    // The cell edited is the current one, as after a click on it: the end
+    // of the edit is reported for the current cell.
+    const QModelIndex cell = indexFromItem(item, column);
+    const QModelIndex before = currentIndex();
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    if (edit(cell, EditKeyPressed, nullptr))
+        return true;
+    selectionModel()->setCurrentIndex(before, QItemSelectionModel::NoUpdate);
+    return false;
+}
 
 bool ListBox::clickEdits(const QModelIndex &index) const
 {

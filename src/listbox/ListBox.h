@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+class QAccessibleInterface;
 class QLineEdit;
 
 // The program's multi-column list with rows in levels. Rows are numbered as
@@ -76,6 +77,14 @@ public:
     void setCellType(qint64 row, int column, Type type);
     bool CellCheck(qint64 row, int column) const;
     void setCellCheck(qint64 row, int column, bool checked);
+    // Sets a check box as the teacher's click on it does: the owner's
+    // CellAction follows, and a listening screen reader hears of it. A box
+    // that is so already stays as it is.
+    void setCellCheckByTeacher(qint64 row, int column, bool checked);
+    // Opens the editor of an editable cell, as the teacher's F2 on it does:
+    // the cell becomes the current one, the selection stays as it is. False
+    // when the cell does not open.
+    bool EditCell(qint64 row, int column);
     // What a screen reader reads for the cell in place of its text; a cell
     // that draws itself has no text to read. Once a cell has such words, a
     // change of them is announced to a screen reader that is listening,
@@ -119,13 +128,18 @@ public:
     // had when the edit began again, and the owner gives back whatever it
     // stored from the keystrokes since.
     std::function<void(qint64 row, int column)> CellEditCancel;
-    // What the first cell of a row tells a screen reader beyond its text:
+    // What a row's cells tell a screen reader beyond their text:
     // what the rest of the row shows, in the owner's words. The row the
     // keyboard stands on tells a change of it as it happens.
     std::function<QString(qint64 row)> RowDescription;
     // A key, as one character; the arrow keys left, right, up and down are
-    // characters 28 to 31. True keeps the key from the list.
+    // characters 28 to 31. True keeps the key from the list. Ctrl+Space is
+    // the list's own: it takes the current row into the selection or out.
     std::function<bool(const QString &key)> KeyDown;
+    // F2 on the current row, or Shift+F2 with `shifted`: the owner opens one
+    // of its cells for editing (EditCell) or none. Without a handler F2
+    // edits the current cell.
+    std::function<void(qint64 row, bool shifted)> EditKey;
     // A row is dragged out of the list: set the text it carries (and the
     // pointer shown meanwhile) and return true to let the drag start.
     struct DragItem {
@@ -195,13 +209,19 @@ private:
     void noteFocusedRowChanged(QTreeWidgetItem *item);
     void noteFocusedRowExpansion(QTreeWidgetItem *item);
     void scheduleAnnouncements();
-    // The row's description as the owner has it now, kept in its first cell.
+    // The row's description as the owner has it now, kept in its cells.
     QString rowDescription(QTreeWidgetItem *item);
     void currentRowChanged(QTreeWidgetItem *current);
     void tellFocusedRowDescription();
     // Tells a listening screen reader of every cell whose words changed.
     void announceChangedWords();
     void announceCellText(qint64 row, int column);
+    void announceCellCheck(qint64 row, int column);
+    // What a screen reader that listens finds for the cell; null when none
+    // listens or the list is not shown.
+    QAccessibleInterface *listenedCell(qint64 row, int column);
+    // F2 and Shift+F2 for the owner; false when it leaves them to the list.
+    bool editKeyPressed(const QKeyEvent *event);
     // Runs a change made by code without raising the teacher's events.
     template <typename Change> void byCode(Change change);
     // Runs a change of rows that the row index is told of by the caller.

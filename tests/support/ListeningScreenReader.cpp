@@ -39,9 +39,10 @@ bool switchAccessibility(bool on)
     return QAccessible::isActive() == on;
 }
 
-bool namesSomething(QAccessible::Event type)
+bool aboutSomething(QAccessible::Event type)
 {
-    return type == QAccessible::NameChanged || type == QAccessible::ValueChanged || type == QAccessible::Focus;
+    return type == QAccessible::NameChanged || type == QAccessible::ValueChanged || type == QAccessible::Focus ||
+           type == QAccessible::StateChanged;
 }
 
 } // namespace
@@ -72,9 +73,12 @@ void ListeningScreenReader::hear(QAccessibleEvent *event)
         heard.change = change->modelChangeType();
         heard.firstColumn = change->firstColumn();
         heard.lastColumn = change->lastColumn();
-    } else if (namesSomething(event->type())) {
+    } else if (aboutSomething(event->type())) {
+        if (event->type() == QAccessible::StateChanged)
+            heard.changedStates = static_cast<const QAccessibleStateChangeEvent *>(event)->changedStates();
         if (QAccessibleInterface *about = event->accessibleInterface(); about && about->isValid()) {
             heard.name = about->text(QAccessible::Name);
+            heard.state = about->state();
             if (QAccessibleTableCellInterface *cell = about->tableCellInterface()) {
                 heard.row = cell->rowIndex();
                 heard.column = cell->columnIndex();

@@ -27,6 +27,10 @@ public:
         // The place of the cell the event is about, -1 when it is no cell.
         int row = -1;
         int column = -1;
+        // The state of what the event is about when it was sent, and, for a
+        // change of state, which of its states changed.
+        QAccessible::State state;
+        QAccessible::State changedStates;
         // The columns a change of a list's data covers.
         QAccessibleTableModelChangeEvent::ModelChangeType change = QAccessibleTableModelChangeEvent::ModelReset;
         int firstColumn = -1;
