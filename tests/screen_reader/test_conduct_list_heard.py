@@ -43,6 +43,23 @@ class ConductListHeard(unittest.TestCase):
                 self.assertEqual(self.program.focused().name, CRITERION,
                                  "the screen reader stays on the row the keyboard is on")
 
+    def test_a_mark_and_a_weight_changed_by_keyboard_are_told_by_the_focused_cell(self):
+        self.move("Down", "Leistungsbereitschaft")
+        self.program.press("Right")
+        self.move("Down", CRITERION)
+        steps = [
+            (["space"], "nicht bewertet, Gewichtung 1, wird nicht übernommen"),
+            (["space"], "nicht bewertet, Gewichtung 1, wird übernommen"),
+            (["F2", "ctrl+a", "2", "comma", "5", "Return"], "nicht bewertet, Gewichtung 2,5, wird übernommen"),
+            (["3"], "o, Gewichtung 2,5, wird übernommen"),
+        ]
+        for keys, said in steps:
+            with self.subTest(keys=keys):
+                mark = self.program.mark()
+                self.program.press(*keys)
+                self.program.told_by_focus(mark, "object:property-change:accessible-description",
+                                           lambda e: e.any_data == said, repr(said))
+
     def test_a_digit_on_a_category_row_tells_nothing(self):
         self.move("Down", "Leistungsbereitschaft")
         self.program.settle(0.5)
