@@ -34,7 +34,8 @@ constexpr qint64 ResultSegments = 4;
 constexpr qint64 MainBarLeft = 150;
 constexpr qint64 SubBarOffset = 114;
 constexpr double BarInset = 3;
-// A name ends at least this far before the bar's segments.
+// A name ends at least this far before the bar's segments, a criterion
+// before the weight column.
 constexpr double NameGap = 4;
 constexpr float SmallestNameSize = 6.0f;
 constexpr float NameSizeStep = 0.25f;
@@ -78,10 +79,12 @@ QString shrunkToFit(Graphics &g, const QString &text, double room)
     return fittedText(g, text, room);
 }
 
-// A category's name, ending before the result bar `room` units to its right
-// (on a blank sheet too, where the bar is left off: the name reads the same
-// on both sheets and never runs into the column headers). The text size is
-// the same as before afterwards.
+// A text that ends `room` units to its right, shortened as it needs: a
+// category's name before its result bar (on a blank sheet too, where the bar
+// is left off: the name reads the same on both sheets and never runs into
+// the column headers), a criterion before the weight column, so that it
+// never covers the weight or a mark. The text size is the same as before
+// afterwards.
 void drawName(Graphics &g, const QString &name, double left, double baseline, double room)
 {
     const float size = g.textSize();
@@ -235,11 +238,13 @@ void drawTable(Graphics &g, qint64 x, qint64 y, qint64 w, qint64 h, const Schuel
     }
     g.setBold(false);
 
+    const double criterionLeft = double(x + 8);
+    const double criterionRoom = columnLeft(0) - NameGap - criterionLeft;
     for (qint64 k = 1; k <= n; ++k) {
         const QString &sgn = groups.at(k - 1);
         const double rowBaseline = double(y + (k + 1) * h - 3);
         g.setTextSize(float(h) / 2 + 1);
-        g.drawString(s.getSatz2SGN(sgn), double(x + 8), rowBaseline);
+        drawName(g, s.getSatz2SGN(sgn), criterionLeft, rowBaseline, criterionRoom);
         drawWeight(g, s.getGewicht(mainCat, subCat, sgn), columnLeft(0), double(h), rowBaseline);
         const qint64 rating = qint64(s.getRating(mainCat, subCat, sgn));
         if (filled && rating > 0 && rating <= 5) {

@@ -25,7 +25,8 @@ inline const QString Mark = QStringLiteral("X");
 // every rated criterion; a blank sheet is the form to fill in by hand and
 // prints the weights only. Units are points; every size derives from the
 // row height 15. Weights read as in the conduct-grade window's list; long
-// category names are shortened alike on both sheets. A main category whose
+// category names and criteria are shortened alike on both sheets, a
+// criterion so that it ends before the weight column. A main category whose
 // tables do not fit on one page goes on over as many pages as it needs.
 namespace ConductSheet {
 

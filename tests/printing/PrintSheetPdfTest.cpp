@@ -204,6 +204,92 @@ TEST_F(PrintSheetPdfTest, LongNamesEndBeforeTheirBars)
     }
 }
 
+// The words printed on the line of a word, left to right.
+QList<PdfText::Word> lineOf(const QList<PdfText::Word> &words, const PdfText::Word &word)
+{
+    QList<PdfText::Word> line;
+    for (const PdfText::Word &w : words)
+        if (w.page == word.page && std::abs((w.yMin + w.yMax) - (word.yMin + word.yMax)) < 8)
+            line << w;
+    std::sort(line.begin(), line.end(), [](const PdfText::Word &a, const PdfText::Word &b) { return a.xMin < b.xMin; });
+    return line;
+}
+
+// A criterion text the teacher made long ends before the weight column,
+// made smaller and cut short with "…" as a long name is: its weight and its
+// mark, even in the column next to the weight's, stand clear on the filled
+// sheet, and the blank sheet shortens it alike. No text of any row reaches
+// across the weight column's left line.
+TEST_F(PrintSheetPdfTest, LongCriteriaEndBeforeTheWeightColumn)
+{
+    QList<const KNTableRow *> editable;
+    for (const KNTableRow *row : criteria())
+        if (row->satzAenderbar)
+            editable << row;
+    ASSERT_GE(editable.size(), 2);
+    const struct {
+        const KNTableRow *row;
+        QString text;
+        bool cut; // too long even at the smallest size
+        double rating;
+        double markLeft; // of the rating's column
+    } cases[] = {
+        {editable[0],
+         QStringLiteral("Bewältigt auch schwierige und langwierige Aufgaben stets mit großer "
+                        "Ausdauer, Sorgfalt und Eigeninitiative"),
+         true, 1, 287},
+        {editable[1], QStringLiteral("Verantwortungsbewusstseinsentwicklungsfortschrittsbeobachtungsergebnisse"), false,
+         5, 347},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(student->setSatz(c.row->mainCat, c.row->subCat, c.row->sgn, c.text));
+        student->setRating(c.row->mainCat, c.row->subCat, c.row->sgn, c.rating);
+    }
+
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "blank");
+        print(filled);
+        const QList<PdfText::Word> words = sheetWords();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.text.toStdString());
+            // The criterion's first word, whole or cut short, where a row's
+            // text begins.
+            QList<PdfText::Word> first;
+            for (const PdfText::Word &w : words)
+                if (std::abs(w.xMin - 28) < 1 && c.text.startsWith(w.text.section(u'…', 0, 0)))
+                    first << w;
+            ASSERT_EQ(first.size(), 1);
+            QStringList criterion;
+            QStringList columns;
+            for (const PdfText::Word &w : lineOf(words, first.first())) {
+                if (w.xMin < WeightColumnLeft) {
+                    EXPECT_LE(w.xMax, WeightColumnLeft) << w.text.toStdString();
+                    criterion << w.text;
+                } else {
+                    columns << w.text;
+                    const double left = w.text == u"X" ? c.markLeft : WeightColumnLeft;
+                    EXPECT_GE(w.xMin, left) << w.text.toStdString();
+                    EXPECT_LE(w.xMax, left + 15) << w.text.toStdString();
+                }
+            }
+            const QString printed = criterion.join(u' ');
+            if (c.cut) {
+                EXPECT_TRUE(printed.endsWith(u'…')) << printed.toStdString();
+                EXPECT_TRUE(c.text.startsWith(printed.chopped(1))) << printed.toStdString();
+            } else {
+                EXPECT_EQ(printed, c.text);
+            }
+            EXPECT_EQ(columns, filled ? QStringList({QStringLiteral("1"), QStringLiteral("X")})
+                                      : QStringList(QStringLiteral("1")));
+        }
+        for (const PdfText::Word &w : words) {
+            if (w.yMin >= 53) {
+                EXPECT_FALSE(w.xMin < WeightColumnLeft && w.xMax > WeightColumnLeft) << w.text.toStdString();
+            }
+        }
+    }
+}
+
 // A weight prints as the criteria list shows it, in the teacher's locale,
 // and stays inside the "G" column whatever its length: a long one is made
 // smaller and cut short, never spilled over the criterion.
