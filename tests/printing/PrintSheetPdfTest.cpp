@@ -95,6 +95,9 @@ protected:
 // on the sheet.
 constexpr double WeightColumnLeft = 272;
 constexpr double WeightColumnRight = 287;
+// The smallest size in points at which the widest weight a teacher can type,
+// "100,0", still reads well on paper.
+constexpr double SmallestReadableWeight = 4.5;
 
 TEST_F(PrintSheetPdfTest, FilledSheetPrintsOneLandscapePagePerMainCategory)
 {
@@ -291,8 +294,11 @@ TEST_F(PrintSheetPdfTest, LongCriteriaEndBeforeTheWeightColumn)
 }
 
 // A weight prints as the criteria list shows it, in the teacher's locale,
-// and stays inside the "G" column whatever its length: a long one is made
-// smaller and cut short, never spilled over the criterion.
+// and stays inside the "G" column whatever its length. Every weight the
+// teacher can type prints whole, the widest ("100,0", for 99.95 and above)
+// made smaller as far as it needs; a longer one, which only another tool
+// can have written, is made as small and then cut short, never spilled over
+// the criterion.
 TEST_F(PrintSheetPdfTest, WeightsReadAsInTheCriteriaListAndStayInTheirColumn)
 {
     const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
@@ -306,6 +312,11 @@ TEST_F(PrintSheetPdfTest, WeightsReadAsInTheCriteriaListAndStayInTheirColumn)
         {QStringLiteral("Winziggewicht"), 0.00005, QStringLiteral("0,0")},
         {QStringLiteral("Halbgewicht"), 1.5, QStringLiteral("1,5")},
         {QStringLiteral("Ganzgewicht"), 2, QStringLiteral("2")},
+        {QStringLiteral("Zwoelfeinhalb"), 12.5, QStringLiteral("12,5")},
+        {QStringLiteral("Neunundneunzig"), 99, QStringLiteral("99")},
+        {QStringLiteral("Knappneunundneunzig"), 99.94, QStringLiteral("99,9")},
+        {QStringLiteral("Fasthundert"), 99.99, QStringLiteral("100,0")},
+        {QStringLiteral("Fremdgewicht"), 100.5, QStringLiteral("100,5")},
         {QStringLiteral("Riesengewicht"), 12345678901234568.0, QString()},
     };
     QStringList texts;
@@ -338,6 +349,10 @@ TEST_F(PrintSheetPdfTest, WeightsReadAsInTheCriteriaListAndStayInTheirColumn)
                     << weight.text.toStdString();
             } else {
                 EXPECT_EQ(weight.text, c.printed);
+                // The same face as the criterion's 8.5 points: sizes go as
+                // the heights of the words.
+                const double size = 8.5 * (weight.yMax - weight.yMin) / (criterion->yMax - criterion->yMin);
+                EXPECT_GE(size, SmallestReadableWeight) << weight.text.toStdString();
             }
             EXPECT_GE(weight.xMin, WeightColumnLeft) << weight.text.toStdString();
             EXPECT_LE(weight.xMax, WeightColumnRight) << weight.text.toStdString();
