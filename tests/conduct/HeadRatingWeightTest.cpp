@@ -160,6 +160,22 @@ TEST_F(HeadRatingTest, TheWeightEditorTakesOnlyANumberAndStoresWhatItShows)
     EXPECT_TRUE(ui.messageDialogs.isEmpty());
 }
 
+namespace {
+
+// Gives criterion 1 of the database file a weight, as another tool may
+// write one.
+void writeWeightOfGroup1(const QString &databasePath, const QString &weight)
+{
+    SentenceDatabase file;
+    file.DatabaseFile = databasePath;
+    file.EncryptionKey = DatabaseCredentials::EncryptionKey;
+    ASSERT_TRUE(file.Connect());
+    ASSERT_TRUE(file.SQLExecute(
+        QStringLiteral("UPDATE Kopfnotensaetze SET Gewicht = %1 WHERE Satzgruppennr = 1 AND Satznr = 0").arg(weight)));
+}
+
+} // namespace
+
 // A weight another tool wrote may be larger than the teacher can type: it
 // stands as long as the edit leaves it as it was, Return included, and the
 // teacher can only make it smaller.
@@ -167,14 +183,7 @@ TEST_F(HeadRatingTest, AWeightTooLargeToTypeStandsUntilTheTeacherChangesIt)
 {
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     startOnSample();
-    {
-        SentenceDatabase file;
-        file.DatabaseFile = databasePath;
-        file.EncryptionKey = DatabaseCredentials::EncryptionKey;
-        ASSERT_TRUE(file.Connect());
-        ASSERT_TRUE(file.SQLExecute(
-            QStringLiteral("UPDATE Kopfnotensaetze SET Gewicht = 250 WHERE Satzgruppennr = 1 AND Satznr = 0")));
-    }
+    writeWeightOfGroup1(databasePath, QStringLiteral("250"));
     HeadRatingWindow *window = newStudent();
     KopfnotenListBox *list = window->KatListBox();
     const qint64 leistung = rowOf(list, Leistung);
@@ -203,6 +212,23 @@ TEST_F(HeadRatingTest, AWeightTooLargeToTypeStandsUntilTheTeacherChangesIt)
     EXPECT_EQ(storedCriterion(QStringLiteral("Gewicht"), 1), u"25");
     EXPECT_DOUBLE_EQ(window->s->getGewicht(Arbeit, Leistung, QStringLiteral("1")), 25);
     EXPECT_TRUE(ui.messageDialogs.isEmpty());
+}
+
+// A weight near the largest a double holds, which another tool may have
+// written, still gives the sub-category the teacher rates a result: the
+// mean leans wholly to the criterion it weighs.
+TEST_F(HeadRatingTest, AnEnormousWeightStillGivesARatedSubCategoryAResult)
+{
+    startOnSample();
+    writeWeightOfGroup1(databasePath, QStringLiteral("1.7e308"));
+    HeadRatingWindow *window = newStudent();
+    KopfnotenListBox *list = window->KatListBox();
+    const qint64 leistung = rowOf(list, Leistung);
+    list->setExpanded(leistung, true);
+    clickRating(list, leistung + 1, 5); // group 1
+    clickRating(list, leistung + 2, 1); // group 2, weight 1
+    EXPECT_DOUBLE_EQ(shownRating(list, leistung), 4.0);
+    EXPECT_DOUBLE_EQ(shownRating(list, rowOf(list, Arbeit)), 4.0);
 }
 
 // Escape gives back what the cell, the record and the database held when
