@@ -1,7 +1,8 @@
 // Times the printing of the conduct-grade sheet of a sample student: a
 // student rated on the whole catalogue of the German sample database, printed
 // filled through the hidden form window to a PDF file, as "Drucken..." does
-// once the printer dialog is confirmed (the dialog itself answers at once).
+// once the printer dialog is confirmed (the dialog itself answers at once),
+// in German as the program speaks it.
 //
 // Run: build/bench/kelvaro_sheet_bench  (Google Benchmark options apply)
 // With KELVARO_BENCH_PDF_DIR set, the filled and the blank sheet are left in
@@ -9,6 +10,7 @@
 
 #include "BenchmarkSupport.h"
 #include "app/App.h"
+#include "app/Program.h"
 #include "conduct/KopfnotensaetzeTable.h"
 #include "conduct/Schueler.h"
 #include "phrasing/DatabaseCredentials.h"
@@ -25,7 +27,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,14 @@ struct Fixture {
         initKopfnotensaetzeTable(*student);
         student->vorname = QStringLiteral("Lena");
         student->name = QStringLiteral("Schäfer");
+        // Weights as a teacher sets them, some with decimals, so that the
+        // sheet shows how these print.
+        const std::vector<KNTableRow> rows = student->KNTable();
+        const double weights[] = {1, 1.5, 2, 0.5};
+        qsizetype criterion = 0;
+        for (const KNTableRow &row : rows)
+            if (row.isSentenceGroup())
+                student->setGewicht(row.mainCat, row.subCat, row.sgn, weights[criterion++ % std::size(weights)]);
         // Every criterion rated, the ratings running through the scale.
         QString digits;
         for (qint64 k = 0; k < student->rowCount(); ++k)
@@ -112,6 +124,8 @@ void keepSheets()
 int main(int argc, char **argv)
 {
     const auto application = makeBenchmarkApplication(argc, argv);
+    // The sheet prints in German, as the program does: weights as "1,5".
+    Program::speakGerman(*application);
     MedianReporter reporter;
     if (!runBenchmarks(argc, argv, reporter))
         return 1;

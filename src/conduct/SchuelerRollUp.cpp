@@ -4,8 +4,10 @@
 
 #include "app/UiServices.h"
 
+#include <QList>
 #include <QStringTokenizer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +18,42 @@ namespace {
 bool counts(double value)
 {
     return value > 0.0 && std::isfinite(value);
+}
+
+// A criterion's rating with the weight it counts with.
+struct WeightedRating {
+    double rating;
+    double weight;
+};
+
+// The weighted mean of counting ratings, which lies between the smallest and
+// the largest of them whatever the weights. The weights are scaled by the
+// power of two that brings the largest below 1 before anything is summed:
+// no product or sum can then overflow, however large the weights another
+// tool has written, and as a power of two changes no digit of a weight,
+// ordinary weights give the very mean they gave unscaled. A weight that
+// vanishes against the largest would not have moved the mean.
+double weightedMean(const QList<WeightedRating> &ratings)
+{
+    double largestWeight = 0.0;
+    double lowest = ratings.first().rating;
+    double highest = lowest;
+    for (const WeightedRating &r : ratings) {
+        largestWeight = std::max(largestWeight, r.weight);
+        lowest = std::min(lowest, r.rating);
+        highest = std::max(highest, r.rating);
+    }
+    int exponent = 0;
+    std::frexp(largestWeight, &exponent);
+    double weightedSum = 0.0;
+    double weights = 0.0;
+    for (const WeightedRating &r : ratings) {
+        const double weight = std::ldexp(r.weight, -exponent);
+        weightedSum += r.rating * weight;
+        weights += weight;
+    }
+    // Rounding may leave the quotient a hair beyond the ratings it averages.
+    return std::clamp(weightedSum / weights, lowest, highest);
 }
 
 } // namespace
@@ -47,20 +85,17 @@ void Schueler::calcRating(const QString &mainCat, const QString &subCat)
 
 void Schueler::recomputeSubCategory(const QString &mainCat, const QString &subCat)
 {
-    double weightedSum = 0.0;
-    double weights = 0.0;
+    QList<WeightedRating> rated;
     const QString groups = getSGNs2Cat(mainCat, subCat);
     for (const QStringView group : QStringTokenizer(groups, ConductTexts::KeySeparator, Qt::SkipEmptyParts)) {
         const QString sgn = group.toString();
         const double rating = getRating(mainCat, subCat, sgn);
         const double weight = getGewicht(mainCat, subCat, sgn);
-        if (counts(rating) && counts(weight)) {
-            weightedSum += rating * weight;
-            weights += weight;
-        }
+        if (counts(rating) && counts(weight))
+            rated.append({rating, weight});
     }
     // The weighted mean on the rating scale 1..5 mapped onto the result scale 1..4.
-    const double result = weights > 0.0 ? 1.0 + ((weightedSum / weights) - 1.0) * 3.0 / 4.0 : 0.0;
+    const double result = rated.isEmpty() ? 0.0 : 1.0 + (weightedMean(rated) - 1.0) * 3.0 / 4.0;
     // Storing the result recomputes the main category; a second run would
     // only repeat the same values, once more for every sub-category.
     setRating(mainCat, subCat, QString(), result);

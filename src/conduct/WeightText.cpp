@@ -1,5 +1,6 @@
 #include "conduct/WeightText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace WeightText {
@@ -38,6 +39,20 @@ std::optional<double> parse(const QString &text)
     if (!ok || !std::isfinite(weight))
         return std::nullopt;
     return weight;
+}
+
+bool typeable(const QString &text)
+{
+    if (!parse(text))
+        return false;
+    // parse() allows one mark at most: the other index is -1.
+    const qsizetype mark = std::max(text.indexOf(u','), text.indexOf(u'.'));
+    return (mark < 0 ? text.size() : mark) <= TypedWholeDigits;
+}
+
+QString widestTyped(const QLocale &locale)
+{
+    return format(std::nextafter(std::pow(10.0, TypedWholeDigits), 0.0), locale);
 }
 
 } // namespace WeightText

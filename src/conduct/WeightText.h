@@ -19,4 +19,17 @@ QString format(double weight, const QLocale &locale = QLocale());
 // exponent, a blank, a second mark, a number too large for a double.
 std::optional<double> parse(const QString &text);
 
+// A weight the teacher types has at most this many digits before its
+// decimal mark, 0 to 99.9…, and decimals as many as wanted: the weight
+// column of the printed sheet holds every such weight whole.
+constexpr int TypedWholeDigits = 2;
+
+// Whether the teacher may type a text as a weight: parse() reads it, and no
+// more than TypedWholeDigits digits stand before its mark.
+bool typeable(const QString &text);
+
+// The widest text format() gives a weight the teacher can type: the weights
+// from 99.95 on show rounded, as "100,0" in a German locale.
+QString widestTyped(const QLocale &locale = QLocale());
+
 } // namespace WeightText

@@ -10,7 +10,9 @@ WeightValidator::WeightValidator(QString startText, QObject *parent)
 
 QValidator::State WeightValidator::validate(QString &input, int &) const
 {
-    if (WeightText::parse(input))
+    // The text the edit began with may be a weight another tool wrote, too
+    // large to type: left as it is, it stands.
+    if (WeightText::typeable(input) || input == m_startText)
         return Acceptable;
     if (input.isEmpty() || input == u"," || input == u".")
         return Intermediate;
@@ -19,6 +21,6 @@ QValidator::State WeightValidator::validate(QString &input, int &) const
 
 void WeightValidator::fixup(QString &input) const
 {
-    if (!WeightText::parse(input))
+    if (!WeightText::typeable(input))
         input = m_startText;
 }

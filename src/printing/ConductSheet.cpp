@@ -34,7 +34,8 @@ constexpr qint64 ResultSegments = 4;
 constexpr qint64 MainBarLeft = 150;
 constexpr qint64 SubBarOffset = 114;
 constexpr double BarInset = 3;
-// A name ends at least this far before the bar's segments.
+// A name ends at least this far before the bar's segments, a criterion
+// before the weight column.
 constexpr double NameGap = 4;
 constexpr float SmallestNameSize = 6.0f;
 constexpr float NameSizeStep = 0.25f;
@@ -68,20 +69,22 @@ void drawCentred(Graphics &g, const QString &text, double columnLeft, double col
 }
 
 // Fits a text into `room` units: at the current text size when it fits,
-// else with the text size made as much smaller as it needs, down to the
-// smallest size still legible, and cut short with "…" where even that is too
-// long. Answers the text to draw; the text size is left at the one it fits at.
-QString shrunkToFit(Graphics &g, const QString &text, double room)
+// else with the text size made as much smaller as it needs, down to
+// `smallest`, and cut short with "…" where even that is too long. Answers the
+// text to draw; the text size is left at the one it fits at.
+QString shrunkToFit(Graphics &g, const QString &text, double room, float smallest = SmallestNameSize)
 {
-    while (g.stringWidth(text) > room && g.textSize() > SmallestNameSize)
-        g.setTextSize(std::max(SmallestNameSize, g.textSize() - NameSizeStep));
+    while (g.stringWidth(text) > room && g.textSize() > smallest)
+        g.setTextSize(std::max(smallest, g.textSize() - NameSizeStep));
     return fittedText(g, text, room);
 }
 
-// A category's name, ending before the result bar `room` units to its right
-// (on a blank sheet too, where the bar is left off: the name reads the same
-// on both sheets and never runs into the column headers). The text size is
-// the same as before afterwards.
+// A text that ends `room` units to its right, shortened as it needs: a
+// category's name before its result bar (on a blank sheet too, where the bar
+// is left off: the name reads the same on both sheets and never runs into
+// the column headers), a criterion before the weight column, so that it
+// never covers the weight or a mark. The text size is the same as before
+// afterwards.
 void drawName(Graphics &g, const QString &name, double left, double baseline, double room)
 {
     const float size = g.textSize();
@@ -89,12 +92,32 @@ void drawName(Graphics &g, const QString &name, double left, double baseline, do
     g.setTextSize(size);
 }
 
-// A weight as the criteria list shows it, centred in its column and kept
-// between the column's lines however long its digits run.
-void drawWeight(Graphics &g, double weight, double columnLeft, double columnWidth, double baseline)
+// The room for text between a column's lines.
+double roomInColumn(double columnWidth)
+{
+    return columnWidth - 1;
+}
+
+// The size a weight may shrink to in a column `columnWidth` wide: small
+// enough for the widest weight the teacher can type to print whole, so that
+// none is ever cut short; a larger weight, which only another tool can have
+// written, shrinks as far and is then cut.
+float smallestWeightSize(Graphics &g, double columnWidth)
 {
     const float size = g.textSize();
-    drawCentred(g, shrunkToFit(g, WeightText::format(weight), columnWidth - 1), columnLeft, columnWidth, baseline);
+    shrunkToFit(g, WeightText::widestTyped(), roomInColumn(columnWidth), NameSizeStep);
+    const float smallest = std::min(g.textSize(), SmallestNameSize);
+    g.setTextSize(size);
+    return smallest;
+}
+
+// A weight as the criteria list shows it, centred in its column and kept
+// between the column's lines however long its digits run.
+void drawWeight(Graphics &g, double weight, double columnLeft, double columnWidth, float smallest, double baseline)
+{
+    const float size = g.textSize();
+    drawCentred(g, shrunkToFit(g, WeightText::format(weight), roomInColumn(columnWidth), smallest), columnLeft,
+                columnWidth, baseline);
     g.setTextSize(size);
 }
 
@@ -235,12 +258,16 @@ void drawTable(Graphics &g, qint64 x, qint64 y, qint64 w, qint64 h, const Schuel
     }
     g.setBold(false);
 
+    const double criterionLeft = double(x + 8);
+    const double criterionRoom = columnLeft(0) - NameGap - criterionLeft;
+    g.setTextSize(float(h) / 2 + 1);
+    const float smallestWeight = smallestWeightSize(g, double(h));
     for (qint64 k = 1; k <= n; ++k) {
         const QString &sgn = groups.at(k - 1);
         const double rowBaseline = double(y + (k + 1) * h - 3);
         g.setTextSize(float(h) / 2 + 1);
-        g.drawString(s.getSatz2SGN(sgn), double(x + 8), rowBaseline);
-        drawWeight(g, s.getGewicht(mainCat, subCat, sgn), columnLeft(0), double(h), rowBaseline);
+        drawName(g, s.getSatz2SGN(sgn), criterionLeft, rowBaseline, criterionRoom);
+        drawWeight(g, s.getGewicht(mainCat, subCat, sgn), columnLeft(0), double(h), smallestWeight, rowBaseline);
         const qint64 rating = qint64(s.getRating(mainCat, subCat, sgn));
         if (filled && rating > 0 && rating <= 5) {
             g.setTextSize(float(h) / 2 + 3);

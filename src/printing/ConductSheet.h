@@ -24,9 +24,11 @@ inline const QString Mark = QStringLiteral("X");
 // sheet adds the category results as result bars and an "X" in the column of
 // every rated criterion; a blank sheet is the form to fill in by hand and
 // prints the weights only. Units are points; every size derives from the
-// row height 15. Weights read as in the conduct-grade window's list; long
-// category names are shortened alike on both sheets. A main category whose
-// tables do not fit on one page goes on over as many pages as it needs.
+// row height 15. Weights read as in the conduct-grade window's list, every
+// weight the teacher can type whole; long category names and criteria are
+// shortened alike on both sheets, a criterion so that it ends before the
+// weight column. A main category whose tables do not fit on one page goes
+// on over as many pages as it needs.
 namespace ConductSheet {
 
 enum class Titles {

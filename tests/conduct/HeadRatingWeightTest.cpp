@@ -90,7 +90,8 @@ double leistungResult(double weight)
 
 // Typed keys go through the real editor: what it refuses never reaches the
 // cell, the record, the database or the roll-up; an emptied field stores
-// nothing the teacher did not type.
+// nothing the teacher did not type. A weight has two digits at most before
+// its decimal mark, so that the printed sheet holds it whole.
 TEST_F(HeadRatingTest, TheWeightEditorTakesOnlyANumberAndStoresWhatItShows)
 {
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
@@ -109,12 +110,29 @@ TEST_F(HeadRatingTest, TheWeightEditorTakesOnlyANumberAndStoresWhatItShows)
         const char *stored;
         double weight;
     } cases[] = {
-        {"1,5", "1,5", "1.5", 1.5}, {"1.5", "1.5", "1.5", 1.5},   {"abc", "1", "1", 1},
-        {"2abc", "2", "2", 2},      {"-3", "3", "3", 3},          {"+2", "2", "2", 2},
-        {"1e5", "15", "15", 15},    {"2,5kg", "2,5", "2.5", 2.5}, {"1,2,3", "1,23", "1.23", 1.23},
-        {",5", ",5", "0.5", 0.5},   {" 4", "4", "4", 4},          {"0", "0", "0", 0},
-        {"\b", "1", "1", 1},        {"3\b", "1", "1", 1},         {"12\b", "1", "1", 1},
+        {"1,5", "1,5", "1.5", 1.5},
+        {"1.5", "1.5", "1.5", 1.5},
+        {"abc", "1", "1", 1},
+        {"2abc", "2", "2", 2},
+        {"-3", "3", "3", 3},
+        {"+2", "2", "2", 2},
+        {"1e5", "15", "15", 15},
+        {"2,5kg", "2,5", "2.5", 2.5},
+        {"1,2,3", "1,23", "1.23", 1.23},
+        {",5", ",5", "0.5", 0.5},
+        {" 4", "4", "4", 4},
+        {"0", "0", "0", 0},
+        {"\b", "1", "1", 1},
+        {"3\b", "1", "1", 1},
+        {"12\b", "1", "1", 1},
         {"\b\b7", "7", "7", 7},
+        {"100", "10", "10", 10},
+        {"123,5", "12,5", "12.5", 12.5},
+        {"99,99", "99,99", "99.99", 99.99},
+        {"99.999", "99.999", "99.999", 99.999},
+        {"0,125", "0,125", "0.125", 0.125},
+        {"007", "00", "0", 0},
+        {"5,2,5", "5,25", "5.25", 5.25},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
@@ -140,6 +158,77 @@ TEST_F(HeadRatingTest, TheWeightEditorTakesOnlyANumberAndStoresWhatItShows)
         EXPECT_DOUBLE_EQ(shownRating(list, leistung), leistungResult(c.weight));
     }
     EXPECT_TRUE(ui.messageDialogs.isEmpty());
+}
+
+namespace {
+
+// Gives criterion 1 of the database file a weight, as another tool may
+// write one.
+void writeWeightOfGroup1(const QString &databasePath, const QString &weight)
+{
+    SentenceDatabase file;
+    file.DatabaseFile = databasePath;
+    file.EncryptionKey = DatabaseCredentials::EncryptionKey;
+    ASSERT_TRUE(file.Connect());
+    ASSERT_TRUE(file.SQLExecute(
+        QStringLiteral("UPDATE Kopfnotensaetze SET Gewicht = %1 WHERE Satzgruppennr = 1 AND Satznr = 0").arg(weight)));
+}
+
+} // namespace
+
+// A weight another tool wrote may be larger than the teacher can type: it
+// stands as long as the edit leaves it as it was, Return included, and the
+// teacher can only make it smaller.
+TEST_F(HeadRatingTest, AWeightTooLargeToTypeStandsUntilTheTeacherChangesIt)
+{
+    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    startOnSample();
+    writeWeightOfGroup1(databasePath, QStringLiteral("250"));
+    HeadRatingWindow *window = newStudent();
+    KopfnotenListBox *list = window->KatListBox();
+    const qint64 leistung = rowOf(list, Leistung);
+    list->setExpanded(leistung, true);
+    const qint64 first = leistung + 1;
+    ASSERT_EQ(list->Cell(first, WeightColumn), u"250");
+
+    QLineEdit *editor = openEditor(list, first, WeightColumn);
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(list->indexWidget(list->indexAt(list->cellRect(first, WeightColumn).center())))
+        << "Return ends the edit";
+    EXPECT_EQ(list->Cell(first, WeightColumn), u"250");
+    EXPECT_EQ(storedCriterion(QStringLiteral("Gewicht"), 1), u"250");
+
+    editor = openEditor(list, first, WeightColumn);
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_5);
+    EXPECT_EQ(editor->text(), u"250") << "a fourth digit is refused";
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(list->Cell(first, WeightColumn), u"25");
+    EXPECT_EQ(storedCriterion(QStringLiteral("Gewicht"), 1), u"25");
+    EXPECT_DOUBLE_EQ(window->s->getGewicht(Arbeit, Leistung, QStringLiteral("1")), 25);
+    EXPECT_TRUE(ui.messageDialogs.isEmpty());
+}
+
+// A weight near the largest a double holds, which another tool may have
+// written, still gives the sub-category the teacher rates a result: the
+// mean leans wholly to the criterion it weighs.
+TEST_F(HeadRatingTest, AnEnormousWeightStillGivesARatedSubCategoryAResult)
+{
+    startOnSample();
+    writeWeightOfGroup1(databasePath, QStringLiteral("1.7e308"));
+    HeadRatingWindow *window = newStudent();
+    KopfnotenListBox *list = window->KatListBox();
+    const qint64 leistung = rowOf(list, Leistung);
+    list->setExpanded(leistung, true);
+    clickRating(list, leistung + 1, 5); // group 1
+    clickRating(list, leistung + 2, 1); // group 2, weight 1
+    EXPECT_DOUBLE_EQ(shownRating(list, leistung), 4.0);
+    EXPECT_DOUBLE_EQ(shownRating(list, rowOf(list, Arbeit)), 4.0);
 }
 
 // Escape gives back what the cell, the record and the database held when

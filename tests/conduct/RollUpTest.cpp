@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -119,6 +120,46 @@ TEST_F(RollUpTest, WeightsOfZeroOrBelowLeaveTheirCriterionOut)
     EXPECT_DOUBLE_EQ(s.getRating(Sozial, Koop, QString()), 3.4);
 }
 
+// Weights another tool may have written, at the ends of what a double holds:
+// the weighted mean stays between the ratings it averages, so a rated
+// sub-category always has a result, and its main category with it.
+TEST_F(RollUpTest, ExtremeWeightsGiveAMeanBetweenTheRatings)
+{
+    constexpr double Max = std::numeric_limits<double>::max();
+    constexpr double Tiny = std::numeric_limits<double>::denorm_min();
+    const struct {
+        const char *name;
+        double weight1, rating1; // group 1 of Sorgfalt
+        double weight2, rating2; // group 2 of Sorgfalt; a rating of 0 leaves it out
+        double want;
+    } cases[] = {
+        {"1.7e308 alone", 1.7e308, 3, 1, 0, 2.5},
+        {"1.7e308 twice", 1.7e308, 5, 1.7e308, 1, 2.5},
+        {"the largest double twice", Max, 5, Max, 1, 2.5},
+        // (5 + 1/3) / (4/3) = 4 -> 3.25
+        {"the largest and a third of it", Max, 5, Max / 3, 1, 3.25},
+        {"the largest beside 1", Max, 5, 1, 1, 4.0},
+        {"the largest beside the smallest denormal", Max, 1, Tiny, 5, 1.0},
+        {"the smallest denormal alone", Tiny, 4, 1, 0, 3.25},
+        {"the smallest denormal twice", Tiny, 5, Tiny, 1, 2.5},
+        // (5 + 2) / 3 = 7/3 -> 2
+        {"denormals one and two", Tiny, 5, 2 * Tiny, 1, 2.0},
+        {"the smallest normal double beside a denormal", std::numeric_limits<double>::min(), 5, Tiny, 1, 4.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Schueler fresh(&owner, ui, s.database());
+        ASSERT_TRUE(initKopfnotensaetzeTable(fresh));
+        ASSERT_TRUE(fresh.setGewicht(Arbeit, Sorgfalt, QStringLiteral("1"), c.weight1));
+        ASSERT_TRUE(fresh.setGewicht(Arbeit, Sorgfalt, QStringLiteral("2"), c.weight2));
+        ::rate(fresh, 1, c.rating1);
+        ::rate(fresh, 2, c.rating2);
+        const double result = fresh.getRating(Arbeit, Sorgfalt, QString());
+        EXPECT_DOUBLE_EQ(result, c.want);
+        EXPECT_DOUBLE_EQ(fresh.getRating(Arbeit, QString(), QString()), c.want) << "the main category's result";
+    }
+}
+
 TEST_F(RollUpTest, OneRatingTellsTheWindowEveryStep)
 {
     rate(3, 5); // Arbeitsverhalten/Selbstständigkeit 4.0
@@ -127,9 +168,10 @@ TEST_F(RollUpTest, OneRatingTellsTheWindowEveryStep)
     rate(1, 1); // Sorgfalt becomes 1.0; the running mean goes 1.0, then (1 + 4) / 2
     EXPECT_TRUE(owner.dirty);
     const QList<std::tuple<QString, QString, double>> want = {
-        {Arbeit, QString(), 1.0}, {Arbeit, QString(), 2.5}, // from storing Sorgfalt's result
-        {Arbeit, Sorgfalt, 1.0},                            // Sorgfalt's own cell; the main category
-    };                                                      // is not computed a second time
+        {Arbeit, QString(), 1.0},
+        {Arbeit, QString(), 2.5}, // from storing Sorgfalt's result
+        {Arbeit, Sorgfalt, 1.0},  // Sorgfalt's own cell; the main category
+    };                            // is not computed a second time
     ASSERT_EQ(owner.refreshes.size(), want.size());
     for (qsizetype i = 0; i < want.size(); ++i) {
         EXPECT_EQ(owner.refreshes[i].mainCat, std::get<0>(want[i])) << i;

@@ -95,6 +95,9 @@ protected:
 // on the sheet.
 constexpr double WeightColumnLeft = 272;
 constexpr double WeightColumnRight = 287;
+// The smallest size in points at which the widest weight a teacher can type,
+// "100,0", still reads well on paper.
+constexpr double SmallestReadableWeight = 4.5;
 
 TEST_F(PrintSheetPdfTest, FilledSheetPrintsOneLandscapePagePerMainCategory)
 {
@@ -204,9 +207,98 @@ TEST_F(PrintSheetPdfTest, LongNamesEndBeforeTheirBars)
     }
 }
 
+// The words printed on the line of a word, left to right.
+QList<PdfText::Word> lineOf(const QList<PdfText::Word> &words, const PdfText::Word &word)
+{
+    QList<PdfText::Word> line;
+    for (const PdfText::Word &w : words)
+        if (w.page == word.page && std::abs((w.yMin + w.yMax) - (word.yMin + word.yMax)) < 8)
+            line << w;
+    std::sort(line.begin(), line.end(), [](const PdfText::Word &a, const PdfText::Word &b) { return a.xMin < b.xMin; });
+    return line;
+}
+
+// A criterion text the teacher made long ends before the weight column,
+// made smaller and cut short with "…" as a long name is: its weight and its
+// mark, even in the column next to the weight's, stand clear on the filled
+// sheet, and the blank sheet shortens it alike. No text of any row reaches
+// across the weight column's left line.
+TEST_F(PrintSheetPdfTest, LongCriteriaEndBeforeTheWeightColumn)
+{
+    QList<const KNTableRow *> editable;
+    for (const KNTableRow *row : criteria())
+        if (row->satzAenderbar)
+            editable << row;
+    ASSERT_GE(editable.size(), 2);
+    const struct {
+        const KNTableRow *row;
+        QString text;
+        bool cut; // too long even at the smallest size
+        double rating;
+        double markLeft; // of the rating's column
+    } cases[] = {
+        {editable[0],
+         QStringLiteral("Bewältigt auch schwierige und langwierige Aufgaben stets mit großer "
+                        "Ausdauer, Sorgfalt und Eigeninitiative"),
+         true, 1, 287},
+        {editable[1], QStringLiteral("Verantwortungsbewusstseinsentwicklungsfortschrittsbeobachtungsergebnisse"), false,
+         5, 347},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(student->setSatz(c.row->mainCat, c.row->subCat, c.row->sgn, c.text));
+        student->setRating(c.row->mainCat, c.row->subCat, c.row->sgn, c.rating);
+    }
+
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "blank");
+        print(filled);
+        const QList<PdfText::Word> words = sheetWords();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.text.toStdString());
+            // The criterion's first word, whole or cut short, where a row's
+            // text begins.
+            QList<PdfText::Word> first;
+            for (const PdfText::Word &w : words)
+                if (std::abs(w.xMin - 28) < 1 && c.text.startsWith(w.text.section(u'…', 0, 0)))
+                    first << w;
+            ASSERT_EQ(first.size(), 1);
+            QStringList criterion;
+            QStringList columns;
+            for (const PdfText::Word &w : lineOf(words, first.first())) {
+                if (w.xMin < WeightColumnLeft) {
+                    EXPECT_LE(w.xMax, WeightColumnLeft) << w.text.toStdString();
+                    criterion << w.text;
+                } else {
+                    columns << w.text;
+                    const double left = w.text == u"X" ? c.markLeft : WeightColumnLeft;
+                    EXPECT_GE(w.xMin, left) << w.text.toStdString();
+                    EXPECT_LE(w.xMax, left + 15) << w.text.toStdString();
+                }
+            }
+            const QString printed = criterion.join(u' ');
+            if (c.cut) {
+                EXPECT_TRUE(printed.endsWith(u'…')) << printed.toStdString();
+                EXPECT_TRUE(c.text.startsWith(printed.chopped(1))) << printed.toStdString();
+            } else {
+                EXPECT_EQ(printed, c.text);
+            }
+            EXPECT_EQ(columns, filled ? QStringList({QStringLiteral("1"), QStringLiteral("X")})
+                                      : QStringList(QStringLiteral("1")));
+        }
+        for (const PdfText::Word &w : words) {
+            if (w.yMin >= 53) {
+                EXPECT_FALSE(w.xMin < WeightColumnLeft && w.xMax > WeightColumnLeft) << w.text.toStdString();
+            }
+        }
+    }
+}
+
 // A weight prints as the criteria list shows it, in the teacher's locale,
-// and stays inside the "G" column whatever its length: a long one is made
-// smaller and cut short, never spilled over the criterion.
+// and stays inside the "G" column whatever its length. Every weight the
+// teacher can type prints whole, the widest ("100,0", for 99.95 and above)
+// made smaller as far as it needs; a longer one, which only another tool
+// can have written, is made as small and then cut short, never spilled over
+// the criterion.
 TEST_F(PrintSheetPdfTest, WeightsReadAsInTheCriteriaListAndStayInTheirColumn)
 {
     const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
@@ -220,6 +312,11 @@ TEST_F(PrintSheetPdfTest, WeightsReadAsInTheCriteriaListAndStayInTheirColumn)
         {QStringLiteral("Winziggewicht"), 0.00005, QStringLiteral("0,0")},
         {QStringLiteral("Halbgewicht"), 1.5, QStringLiteral("1,5")},
         {QStringLiteral("Ganzgewicht"), 2, QStringLiteral("2")},
+        {QStringLiteral("Zwoelfeinhalb"), 12.5, QStringLiteral("12,5")},
+        {QStringLiteral("Neunundneunzig"), 99, QStringLiteral("99")},
+        {QStringLiteral("Knappneunundneunzig"), 99.94, QStringLiteral("99,9")},
+        {QStringLiteral("Fasthundert"), 99.99, QStringLiteral("100,0")},
+        {QStringLiteral("Fremdgewicht"), 100.5, QStringLiteral("100,5")},
         {QStringLiteral("Riesengewicht"), 12345678901234568.0, QString()},
     };
     QStringList texts;
@@ -252,6 +349,10 @@ TEST_F(PrintSheetPdfTest, WeightsReadAsInTheCriteriaListAndStayInTheirColumn)
                     << weight.text.toStdString();
             } else {
                 EXPECT_EQ(weight.text, c.printed);
+                // The same face as the criterion's 8.5 points: sizes go as
+                // the heights of the words.
+                const double size = 8.5 * (weight.yMax - weight.yMin) / (criterion->yMax - criterion->yMin);
+                EXPECT_GE(size, SmallestReadableWeight) << weight.text.toStdString();
             }
             EXPECT_GE(weight.xMin, WeightColumnLeft) << weight.text.toStdString();
             EXPECT_LE(weight.xMax, WeightColumnRight) << weight.text.toStdString();
