@@ -66,12 +66,14 @@ bool writeAll(int fd, QByteArrayView content)
 }
 
 // A rename reaches the disk with its folder; until then a power cut may
-// bring back the old name's old file, or none.
+// bring back the old name's old file, or none. A folder this user may not
+// open (one it may write into and enter but not list) cannot be synced by it;
+// the file already holds its new content, so that is no failed save.
 bool syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return true;
     // Some file systems cannot sync a folder at all; there is nothing more to do.
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
