@@ -3,6 +3,7 @@
 #include "app/AtomicFileWriter.h"
 #include "support/FileSizeLimit.h"
 #include "support/FolderSnapshot.h"
+#include "support/HardLinksRefused.h"
 #include "support/ReadingForbidden.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -141,6 +143,36 @@ TEST(AtomicFileWriterTest, AFullDiskLeavesEveryFileAsItWasAndTheNextWriteGoesThr
                 EXPECT_EQ(folderSnapshot(root.path()), savedSnapshot(before, layout, content));
             }
         }
+    }
+}
+
+// Where the process may make no hard links (a sandbox refuses them), the copy
+// that has no name until it is whole cannot be given one: the save goes
+// through a copy named from the start and leaves nothing else behind.
+TEST(AtomicFileWriterTest, WhereNoHardLinkMayBeMadeTheSaveGoesThroughANamedCopy)
+{
+    const QByteArray content = kOld.repeated(3).replace("Anna", "Berg");
+    for (const Layout &layout : kLayouts) {
+        SCOPED_TRACE(layout.what);
+        QTemporaryDir folder;
+        const QDir root(folder.path());
+        const QString path = layout.make(root);
+        const QStringList before = folderSnapshot(root.path());
+        const int unnamed =
+            ::open(QFile::encodeName(holderFolder(root, layout)).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (unnamed < 0 || ::access("/proc/self/fd", F_OK) != 0)
+            GTEST_SKIP() << "this file system makes no copy without a name";
+        ::close(unnamed);
+
+        const int saved = inChildProcess([&] {
+            if (!refuseHardLinks())
+                return 2;
+            return AtomicFileWriter::write(path, content) ? 1 : 0;
+        });
+
+        ASSERT_NE(saved, 2) << "this machine cannot refuse hard links";
+        EXPECT_EQ(saved, 1) << "the save says it went through";
+        EXPECT_EQ(folderSnapshot(root.path()), savedSnapshot(before, layout, content));
     }
 }
 
