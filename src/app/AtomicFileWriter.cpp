@@ -66,12 +66,14 @@ bool writeAll(int fd, QByteArrayView content)
 }
 
 // A rename reaches the disk with its folder; until then a power cut may
-// bring back the old name's old file, or none.
+// bring back the old name's old file, or none. A folder this user may not
+// open (one it may write into and enter but not list) cannot be synced by it;
+// the file already holds its new content, so that is no failed save.
 bool syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return true;
     // Some file systems cannot sync a folder at all; there is nothing more to do.
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
@@ -81,25 +83,17 @@ bool syncFolder(const QByteArray &folder)
 // The copy beside the target, removed again unless it took the target's place.
 // Where the file system allows it the copy has no name until it is whole, so
 // a save killed while it writes leaves nothing behind in the teacher's folder;
-// elsewhere it is named from the start.
+// elsewhere, and where the whole copy cannot be given a name, it is named from
+// the start.
 class CopyBeside {
 public:
     explicit CopyBeside(const QByteArray &folder) : m_folder(folder)
     {
         // The name comes through the process's own view of its files.
-        if (::access("/proc/self/fd", F_OK) == 0) {
+        if (::access("/proc/self/fd", F_OK) == 0)
             m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-            if (m_fd >= 0)
-                return;
-        }
-        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_path = namedInFolder();
-            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (m_fd < 0 && errno != EEXIST)
-                break;
-        }
         if (m_fd < 0)
-            m_path.clear();
+            openNamed();
     }
     ~CopyBeside()
     {
@@ -113,17 +107,24 @@ public:
 
     bool made() const { return m_fd >= 0; }
 
-    // Writes the content, gives the copy the mode the file is to have and
-    // makes sure all of it is on the disk.
+    // Writes the content, gives the copy the mode the file is to have, makes
+    // sure all of it is on the disk and gives it a name in the folder.
     bool fill(QByteArrayView content, mode_t mode)
     {
-        return writeAll(m_fd, content) && ::fchmod(m_fd, mode) == 0 && ::fsync(m_fd) == 0;
+        if (!writeWhole(content, mode))
+            return false;
+        if (!m_path.isEmpty() || giveName())
+            return true;
+        // Linking through the process's view of its files can be refused
+        // (a sandbox that allows no hard links); a copy named from the start
+        // serves as well.
+        ::close(m_fd);
+        openNamed();
+        return made() && writeWhole(content, mode);
     }
 
     bool replace(const QByteArray &target)
     {
-        if (m_path.isEmpty() && !giveName())
-            return false;
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0)
@@ -134,6 +135,24 @@ public:
 
 private:
     QByteArray namedInFolder() const { return m_folder + '/' + copyName(); }
+
+    void openNamed()
+    {
+        m_fd = -1;
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_path = namedInFolder();
+            m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0)
+            m_path.clear();
+    }
+
+    bool writeWhole(QByteArrayView content, mode_t mode)
+    {
+        return writeAll(m_fd, content) && ::fchmod(m_fd, mode) == 0 && ::fsync(m_fd) == 0;
+    }
 
     // The unnamed copy gets a name of its own for the moment until the
     // rename puts it in the file's place.

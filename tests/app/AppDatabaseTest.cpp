@@ -10,6 +10,7 @@
 #include "phrasing/RecordWriter.h"
 #include "prefs_dialog/PrefsDialog.h"
 #include "sentence_window/SentenceWindow.h"
+#include "support/ReadingForbidden.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,9 +3,12 @@
 #include "app/AtomicFileWriter.h"
 #include "support/FileSizeLimit.h"
 #include "support/FolderSnapshot.h"
+#include "support/HardLinksRefused.h"
+#include "support/ReadingForbidden.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -84,38 +90,89 @@ const Layout kLayouts[] = {
      "Anna.kvkopfnoten", false},
 };
 
+// The folder that holds the layout's file.
+QString holderFolder(const QDir &root, const Layout &layout)
+{
+    return QFileInfo(root.filePath(QString::fromLatin1(layout.holder))).absolutePath();
+}
+
+// The snapshot `before` once `content` was saved: the content in the file the
+// name leads to, with its mode; the links stay, nothing else is there.
+QStringList savedSnapshot(QStringList before, const Layout &layout, const QByteArray &content)
+{
+    const QString holder = QString::fromLatin1(layout.holder);
+    before.removeIf([&](const QString &entry) { return entry.startsWith(holder + u' '); });
+    const QString mode = QString::number(layout.existed ? 0640 : newFileMode(), 8);
+    before << holder + u' ' + mode + u' ' + QString::fromLatin1(content.toHex());
+    before.sort();
+    return before;
+}
+
 // The disk fills up while the new content is written: the write says so, and
 // nothing in the folder has changed, no copy left behind. With room again the
 // content reaches the file the name leads to, the links stay links and the
-// file keeps its mode.
+// file keeps its mode. Both hold as well in a folder its user may write into
+// and enter but not list, and so cannot sync.
 TEST(AtomicFileWriterTest, AFullDiskLeavesEveryFileAsItWasAndTheNextWriteGoesThrough)
 {
     const QByteArray content = kOld.repeated(3).replace("Anna", "Berg");
     for (const Layout &layout : kLayouts) {
-        for (const long limit : {0L, long(kOld.size() / 2)}) {
-            SCOPED_TRACE(std::string(layout.what) + ", room for " + std::to_string(limit) + " bytes");
-            QTemporaryDir folder;
-            const QDir root(folder.path());
-            const QString path = layout.make(root);
-            const QStringList before = folderSnapshot(root.path());
+        for (const bool listed : {true, false}) {
+            for (const long limit : {0L, long(kOld.size() / 2)}) {
+                SCOPED_TRACE(std::string(layout.what) + (listed ? "" : ", in a folder that cannot be listed") +
+                             ", room for " + std::to_string(limit) + " bytes");
+                QTemporaryDir folder;
+                const QDir root(folder.path());
+                const QString path = layout.make(root);
+                const QStringList before = folderSnapshot(root.path());
+                const auto save = [&] { return AtomicFileWriter::write(path, content) ? 1 : 0; };
+                const auto asItsUser = [&](const std::function<int()> &step) {
+                    std::optional<ReadingForbidden> unlisted;
+                    if (!listed) {
+                        unlisted.emplace(holderFolder(root, layout), kWriteAndEnter);
+                        EXPECT_EQ(unlisted->whyNot().toStdString(), "");
+                    }
+                    return step();
+                };
 
-            const int written =
-                underFileSizeLimit(limit, [&] { return AtomicFileWriter::write(path, content) ? 1 : 0; });
+                EXPECT_EQ(asItsUser([&] { return underFileSizeLimit(limit, save); }), 0) << "the write says it failed";
+                EXPECT_EQ(folderSnapshot(root.path()), before);
 
-            EXPECT_EQ(written, 0) << "the write says it failed";
-            EXPECT_EQ(folderSnapshot(root.path()), before);
-
-            EXPECT_TRUE(AtomicFileWriter::write(path, content));
-            EXPECT_EQ(bytesOf(path), content);
-            const QString mode = QString::number(layout.existed ? 0640 : newFileMode(), 8);
-            QStringList after = before;
-            after.removeIf(
-                [&](const QString &entry) { return entry.startsWith(QString::fromLatin1(layout.holder) + u' '); });
-            after << QString::fromLatin1(layout.holder) + u' ' + mode + u' ' + QString::fromLatin1(content.toHex());
-            after.sort();
-            EXPECT_EQ(folderSnapshot(root.path()), after)
-                << "the content in the file the name leads to, with its mode; the links stay, nothing else is there";
+                EXPECT_EQ(asItsUser(save), 1);
+                EXPECT_EQ(bytesOf(path), content);
+                EXPECT_EQ(folderSnapshot(root.path()), savedSnapshot(before, layout, content));
+            }
         }
+    }
+}
+
+// Where the process may make no hard links (a sandbox refuses them), the copy
+// that has no name until it is whole cannot be given one: the save goes
+// through a copy named from the start and leaves nothing else behind.
+TEST(AtomicFileWriterTest, WhereNoHardLinkMayBeMadeTheSaveGoesThroughANamedCopy)
+{
+    const QByteArray content = kOld.repeated(3).replace("Anna", "Berg");
+    for (const Layout &layout : kLayouts) {
+        SCOPED_TRACE(layout.what);
+        QTemporaryDir folder;
+        const QDir root(folder.path());
+        const QString path = layout.make(root);
+        const QStringList before = folderSnapshot(root.path());
+        const int unnamed =
+            ::open(QFile::encodeName(holderFolder(root, layout)).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (unnamed < 0 || ::access("/proc/self/fd", F_OK) != 0)
+            GTEST_SKIP() << "this file system makes no copy without a name";
+        ::close(unnamed);
+
+        const int saved = inChildProcess([&] {
+            if (!refuseHardLinks())
+                return 2;
+            return AtomicFileWriter::write(path, content) ? 1 : 0;
+        });
+
+        ASSERT_NE(saved, 2) << "this machine cannot refuse hard links";
+        EXPECT_EQ(saved, 1) << "the save says it went through";
+        EXPECT_EQ(folderSnapshot(root.path()), savedSnapshot(before, layout, content));
     }
 }
 

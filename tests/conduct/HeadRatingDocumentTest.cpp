@@ -8,6 +8,7 @@
 #include "sentence_window/SentenceWindow.h"
 #include "support/FileSizeLimit.h"
 #include "support/FolderSnapshot.h"
+#include "support/ReadingForbidden.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -679,6 +680,34 @@ TEST_F(HeadRatingDocumentTest, ADiskFullDuringASaveKeepsTheLastSaveAndSaysSo)
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(ui.msgBoxes.isEmpty());
     EXPECT_FALSE(window->dirty);
+    HeadRatingWindow *back = opened(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->NameEditField()->text(), u"Berg");
+}
+
+// A folder the teacher may write into and enter but not list (mode 333): the
+// program cannot sync it after Ctrl+S has put the new document in place, and
+// the save stands all the same: the document holds the new content, nothing
+// is said, the student is saved and nothing else appears beside it.
+TEST_F(HeadRatingDocumentTest, CtrlSIntoAFolderThatCannotBeListedSavesAndSaysNothing)
+{
+    startOnSample();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Klasse 7a")));
+    const QString klasse = path(QStringLiteral("Klasse 7a"));
+    const QString file = klasse + QStringLiteral("/Zo\u00eb.kvkopfnoten");
+    HeadRatingWindow *window = savedStudent(file);
+    paste(window->NameEditField(), QStringLiteral("Berg"));
+    ASSERT_TRUE(window->dirty);
+    {
+        ReadingForbidden unlisted(klasse, kWriteAndEnter);
+        ASSERT_EQ(unlisted.whyNot().toStdString(), "");
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    }
+
+    EXPECT_TRUE(ui.msgBoxes.isEmpty()) << ui.msgBoxes.join(u'|').toStdString();
+    EXPECT_FALSE(window->dirty);
+    EXPECT_EQ(window->f, file);
+    EXPECT_EQ(folderSnapshot(klasse), QStringList{snapshotEntry(klasse, file)}) << "the document and nothing else";
     HeadRatingWindow *back = opened(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->NameEditField()->text(), u"Berg");

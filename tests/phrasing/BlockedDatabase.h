@@ -33,23 +33,3 @@ private:
     bool m_holds = false;
     std::thread m_releaser;
 };
-
-// A file the user may not read: its mode denies everyone. Root reads such a
-// file all the same, so as root the calling thread (and the threads it
-// starts meanwhile) gives up its right to override file modes while this
-// lives. Both are given back at the end.
-class ReadingForbidden {
-public:
-    explicit ReadingForbidden(const QString &file);
-    ~ReadingForbidden();
-    ReadingForbidden(const ReadingForbidden &) = delete;
-    ReadingForbidden &operator=(const ReadingForbidden &) = delete;
-
-    // Empty when reading the file is refused now; else why it cannot be.
-    QString whyNot() const { return m_whyNot; }
-
-private:
-    QString m_file;
-    QString m_whyNot;
-    bool m_capabilitiesLowered = false;
-};

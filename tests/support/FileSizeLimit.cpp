@@ -35,7 +35,7 @@ FileSizeRoom::~FileSizeRoom()
     ::signal(SIGXFSZ, m_handlerBefore);
 }
 
-int underFileSizeLimit(long bytes, const std::function<int()> &step)
+int inChildProcess(const std::function<int()> &step)
 {
     const pid_t child = ::fork();
     if (child < 0)
@@ -45,7 +45,6 @@ int underFileSizeLimit(long bytes, const std::function<int()> &step)
         // with the next test; _exit runs none of its exit handlers twice.
         int result = 255;
         try {
-            FileSizeRoom room(bytes);
             result = step() & 0xff;
         } catch (...) {
         }
@@ -57,6 +56,14 @@ int underFileSizeLimit(long bytes, const std::function<int()> &step)
             return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int underFileSizeLimit(long bytes, const std::function<int()> &step)
+{
+    return inChildProcess([&] {
+        FileSizeRoom room(bytes);
+        return step();
+    });
 }
 
 bool rerunThisTest(const QMap<QString, QString> &settings, QString *output)

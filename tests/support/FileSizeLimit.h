@@ -23,11 +23,15 @@ private:
     void (*m_handlerBefore)(int) = nullptr;
 };
 
-// Runs `step` in a forked child process with room for `bytes` and returns
-// what it returned (0 to 255), or -1 when the child did not end by itself.
-// Only for a step that hands no work to other threads: the child has no
-// thread but its own. Whatever goes through the windows (whose painting uses
-// threads) takes a child test program instead, see rerunThisTest.
+// Runs `step` in a forked child process and returns what it returned (0 to
+// 255), or -1 when the child did not end by itself: for a step that changes
+// its process for good. Only for a step that hands no work to other threads:
+// the child has no thread but its own. Whatever goes through the windows
+// (whose painting uses threads) takes a child test program instead, see
+// rerunThisTest.
+int inChildProcess(const std::function<int()> &step);
+
+// inChildProcess with room for `bytes`.
 int underFileSizeLimit(long bytes, const std::function<int()> &step);
 
 // Runs the current test once more, in a child test program whose
