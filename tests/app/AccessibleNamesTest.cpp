@@ -378,11 +378,11 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
          [] { return PrintSentencesWindow::instance(); },
          {
              {"CatListBox", R::Tree, "Satzbereiche", "Satzbereiche"},
-             {"PushButton1", R::Button, "Nichts", ""},
              {"PushButton2", R::Button, "Alles", ""},
-             {"PrintButton", R::Button, "Drucken", ""},
+             {"PushButton1", R::Button, "Nichts", ""},
              {"CancelButton", R::Button, "Abbrechen", ""},
              {"BevelButton1", R::Button, "Mehr Info...", ""},
+             {"PrintButton", R::Button, "Drucken", ""},
          },
          {{"PrintSentencesWindow", R::Dialog, "Satzlistendruck", ""}}},
         {"PrefsDialog",
@@ -391,13 +391,13 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
              return PrefsDialog::existing();
          },
          {
-             {"SaveButton", R::Button, "Sichern", ""},
-             {"CancelButton", R::Button, "Abbrechen", ""},
+             {"SelectDBButton", R::Button, "Auswahl", ""},
+             {"Canvas1", R::Button, "Ordner der Datenbank öffnen", ""},
              {"FontPopupMenu", R::ComboBox, "Schrift für Satzliste:", "System"},
              {"FSizePopupMenu", R::ComboBox, "Schriftgröße für Satzliste", "13"},
              {"UseDuCheckBox", R::CheckBox, "\"Du-Form\"", "not checked"},
-             {"SelectDBButton", R::Button, "Auswahl", ""},
-             {"Canvas1", R::Button, "Ordner der Datenbank öffnen", ""},
+             {"CancelButton", R::Button, "Abbrechen", ""},
+             {"SaveButton", R::Button, "Sichern", ""},
          },
          {{"PrefsDialog", R::Dialog, "Voreinstellungen", ""}}},
         // As the update check gets it: before its content, the download
