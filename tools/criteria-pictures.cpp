@@ -75,6 +75,16 @@ void prepare(KopfnotenListBox &list)
     list.setSelected(0, true);
 }
 
+// Makes the row current; the rows selected stay so, and no other.
+void makeCurrent(KopfnotenListBox &list, qint64 row)
+{
+    const QList<qint64> selected = list.SelectedRows();
+    list.setListIndex(row);
+    list.setSelected(row, selected.contains(row));
+    for (const qint64 kept : selected)
+        list.setSelected(kept, true);
+}
+
 // The list with a margin of its window around it, where its focus ring shows.
 bool save(KopfnotenListBox &list, const QDir &folder, const QString &name)
 {
@@ -124,23 +134,13 @@ int main(int argc, char **argv)
     QApplication::setActiveWindow(window);
     // The focus in the list, on a selected row and on one that is not.
     list.setFocus(Qt::TabFocusReason);
-    list.setListIndex(3);
-    list.setSelected(3, false);
-    list.setSelected(0, true);
-    list.setSelected(2, true);
-    list.setSelected(4, true);
+    makeCurrent(list, 3);
     written = save(list, folder, QStringLiteral("criteria-light-focused")) && written;
-    list.setListIndex(2);
-    list.setSelected(0, true);
-    list.setSelected(4, true);
+    makeCurrent(list, 2);
     written = save(list, folder, QStringLiteral("criteria-light-focused-selected")) && written;
     QApplication::setPalette(darkPalette());
     written = save(list, folder, QStringLiteral("criteria-dark-focused-selected")) && written;
-    list.setListIndex(3);
-    list.setSelected(3, false);
-    list.setSelected(0, true);
-    list.setSelected(2, true);
-    list.setSelected(4, true);
+    makeCurrent(list, 3);
     written = save(list, folder, QStringLiteral("criteria-dark-focused")) && written;
     window->PrenameEditField()->setFocus(Qt::TabFocusReason);
     written = save(list, folder, QStringLiteral("criteria-dark")) && written;
