@@ -1,12 +1,15 @@
 // Draws the criteria list of a conduct-grade window on a phrasing database
 // (the sample catalogue) into pictures for looking at: light, light with the
-// window inactive, and dark. What the list must show is asserted by the
-// painting tests; these pictures are for the eye.
+// window inactive, and dark, each without and with the keyboard focus in the
+// list, which then shows its focus ring and marks its current row. What the
+// list must show is asserted by the painting tests; these pictures are for
+// the eye.
 //
 //   build/tools/criteria-pictures <database> <folder>
 //
 // Run with QT_SCALE_FACTOR=2 for the pictures at twice the pixel ratio.
 #include "app/App.h"
+#include "app/ExtendedEditField.h"
 #include "app/UiServices.h"
 #include "conduct/HeadRatingWindow.h"
 #include "listbox/KopfnotenListBox.h"
@@ -72,12 +75,25 @@ void prepare(KopfnotenListBox &list)
     list.setSelected(0, true);
 }
 
+// Makes the row current; the rows selected stay so, and no other.
+void makeCurrent(KopfnotenListBox &list, qint64 row)
+{
+    const QList<qint64> selected = list.SelectedRows();
+    list.setListIndex(row);
+    list.setSelected(row, selected.contains(row));
+    for (const qint64 kept : selected)
+        list.setSelected(kept, true);
+}
+
+// The list with a margin of its window around it, where its focus ring shows.
 bool save(KopfnotenListBox &list, const QDir &folder, const QString &name)
 {
     QCoreApplication::processEvents();
     const QString file =
         folder.filePath(QStringLiteral("%1-%2x.png").arg(name, QString::number(list.devicePixelRatioF())));
-    if (list.grab().save(file))
+    QWidget *window = list.window();
+    const QRect around(list.mapTo(window, QPoint(0, 0)), list.size());
+    if (window->grab(around.adjusted(-6, -6, 6, 6)).save(file))
         return true;
     QTextStream(stderr) << "cannot write " << file << '\n';
     return false;
@@ -116,7 +132,17 @@ int main(int argc, char **argv)
     QApplication::setActiveWindow(&other);
     written = save(list, folder, QStringLiteral("criteria-light-inactive")) && written;
     QApplication::setActiveWindow(window);
+    // The focus in the list, on a selected row and on one that is not.
+    list.setFocus(Qt::TabFocusReason);
+    makeCurrent(list, 3);
+    written = save(list, folder, QStringLiteral("criteria-light-focused")) && written;
+    makeCurrent(list, 2);
+    written = save(list, folder, QStringLiteral("criteria-light-focused-selected")) && written;
     QApplication::setPalette(darkPalette());
+    written = save(list, folder, QStringLiteral("criteria-dark-focused-selected")) && written;
+    makeCurrent(list, 3);
+    written = save(list, folder, QStringLiteral("criteria-dark-focused")) && written;
+    window->PrenameEditField()->setFocus(Qt::TabFocusReason);
     written = save(list, folder, QStringLiteral("criteria-dark")) && written;
     delete window;
     return written ? 0 : 1;

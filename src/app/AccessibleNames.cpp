@@ -44,6 +44,11 @@ void name(QWidget *control, const QString &name)
     control->setAccessibleName(name);
 }
 
+void nameAfterShownText(QWidget *control, const QString &shown)
+{
+    control->setAccessibleName(shown.trimmed());
+}
+
 void describeByToolTips(QWidget *window)
 {
     for (QWidget *control : window->findChildren<QWidget *>()) {

@@ -22,6 +22,11 @@ void nameAfterLabel(QLabel *label, QWidget *control);
 // holds, a button without caption after its tooltip.
 void name(QWidget *control, const QString &name);
 
+// Names a control after the words it shows, without the blanks and line
+// breaks at their ends, which only place the words on the screen: a screen
+// reader would say them too. What the screen shows stays as it is.
+void nameAfterShownText(QWidget *control, const QString &shown);
+
 // Every control in `window` that has a tooltip also describes itself by it,
 // lists and tables included, which do not fall back to their tooltips.
 void describeByToolTips(QWidget *window);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace KeyboardReach {
 
@@ -19,6 +20,12 @@ void makeTabStop(QAbstractButton *button)
         button->click();
         return true;
     });
+}
+
+void setTabOrder(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 } // namespace KeyboardReach

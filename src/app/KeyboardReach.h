@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+
 class QAbstractButton;
+class QWidget;
 
 // On this desktop every control that does something is reached by the
 // keyboard alone: it is a stop for Tab, and a button the focus is on acts on
@@ -12,5 +15,8 @@ namespace KeyboardReach {
 // the window's default button for the mouse user; the button does not
 // become a default button itself.
 void makeTabStop(QAbstractButton *button);
+
+// Tab goes from each control to the next in `order`; Shift+Tab goes back.
+void setTabOrder(const QList<QWidget *> &order);
 
 } // namespace KeyboardReach

@@ -1,5 +1,6 @@
 #include "app/OKDialog.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
 #include "app/EscapeKey.h"
@@ -75,6 +76,7 @@ OKDialog::OKDialog(const Layout &layout, QWidget *parent)
 
     m_bevelButton1 = new QPushButton(ShellTexts::MakerHostCaption, this);
     m_bevelButton1->setObjectName(QStringLiteral("BevelButton1"));
+    AccessibleNames::nameAfterShownText(m_bevelButton1, m_bevelButton1->text());
     m_bevelButton1->setGeometry(layout.bevelButton1);
     m_bevelButton1->setFont(ShellFonts::systemFont(WebButtonTextSize));
     KeyboardReach::makeTabStop(m_bevelButton1);

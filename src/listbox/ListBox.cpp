@@ -3,6 +3,7 @@
 #include "listbox/FocusedCellSpeech.h"
 
 #include "app/ShellFonts.h"
+#include "listbox/FocusRing.h"
 
 #include <QAccessible>
 #include <QDrag>
@@ -95,6 +96,9 @@ ListBox::ListBox(QWidget *parent)
     m_textHandler = [this](QStyleOptionViewItem &text, int row, int column) { CellTextPaint(text, row, column); };
     m_delegate = new CellEditors(this);
     setItemDelegate(m_delegate);
+    FocusRing::install(this);
+    // A new current row is repainted whole, for the mark around it.
+    setAllColumnsShowFocus(true);
 
     setUniformRowHeights(true);
     setAnimated(false);
@@ -665,6 +669,37 @@ void ListBox::drawRow(QPainter *painter, const QStyleOptionViewItem &option, con
     }
     if (m_gridLines)
         drawGridLines(painter, option);
+    if (hasFocus() && item == currentItem())
+        drawCurrentRowMark(painter, option, row);
+}
+
+void ListBox::drawCurrentRowMark(QPainter *painter, const QStyleOptionViewItem &option, qint64 row) const
+{
+    // Where the arrow keys go on from, dotted around the whole row in the
+    // colour of the row's text, which stands out on any background the row
+    // is given, the selection's included.
+    QStyleOptionViewItem text = option;
+    m_textHandler(text, int(row), 0);
+    const QHeaderView *head = header();
+    int left = option.rect.right();
+    int right = option.rect.left();
+    for (int column = 0; column < head->count(); ++column) {
+        if (head->isSectionHidden(column) || head->sectionSize(column) == 0)
+            continue;
+        left = qMin(left, head->sectionViewportPosition(column));
+        right = qMax(right, head->sectionViewportPosition(column) + head->sectionSize(column) - 1);
+    }
+    if (right < left)
+        return;
+    QPen dots(text.palette.color(QPalette::Text), 1, Qt::CustomDashLine);
+    dots.setDashPattern({1, 1});
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(dots);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(
+        QRect(QPoint(left, option.rect.top()), QPoint(right, option.rect.bottom())).adjusted(0, 0, -1, -1));
+    painter->restore();
 }
 
 void ListBox::drawGridLines(QPainter *painter, const QStyleOptionViewItem &option) const

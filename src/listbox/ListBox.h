@@ -181,6 +181,8 @@ protected:
 
 private:
     void drawGridLines(QPainter *painter, const QStyleOptionViewItem &option) const;
+    // Marks the current row of the focused list.
+    void drawCurrentRowMark(QPainter *painter, const QStyleOptionViewItem &option, qint64 row) const;
     class CellEditors;
 
     QTreeWidgetItem *itemAtRow(qint64 row) const;

@@ -44,6 +44,7 @@ QPushButton *SegmentedButton::addSegment(const QString &caption, const QIcon &ic
 {
     auto *button = new QPushButton(icon, caption, this);
     button->setObjectName(QStringLiteral("Segment%1").arg(m_segments.size()));
+    AccessibleNames::nameAfterShownText(button, caption);
     button->setCheckable(true);
     // Return goes on with the dialog's default button, not this one.
     button->setAutoDefault(false);

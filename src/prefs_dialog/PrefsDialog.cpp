@@ -5,6 +5,7 @@
 #include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/BackdropCanvas.h"
+#include "app/KeyboardReach.h"
 #include "app/Pictures.h"
 #include "app/PreferencesClass.h"
 #include "app/ShellFonts.h"
@@ -214,10 +215,14 @@ void PrefsDialog::BindEvents()
 
 void PrefsDialog::SetFocusOrder()
 {
-    const QList<QWidget *> order = {m_saveButton,    m_cancelButton,   m_fontPopupMenu, m_fSizePopupMenu,
-                                    m_useDuCheckBox, m_selectDBButton, m_canvas1};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    // As the dialog is read: from the top down, left to right in a line,
+    // and "Sichern" last, once everything above it is set.
+    const QList<QWidget *> order = {m_selectDBButton, m_canvas1,      m_fontPopupMenu, m_fSizePopupMenu,
+                                    m_useDuCheckBox,  m_cancelButton, m_saveButton};
+    KeyboardReach::setTabOrder(order);
+    // The dialog opens where the order begins; Qt would put the focus on the
+    // default button of a dialog whose first stop is a push button.
+    order.first()->setFocus(Qt::OtherFocusReason);
 }
 
 bool PrefsDialog::eventFilter(QObject *watched, QEvent *event)

@@ -206,6 +206,7 @@ PrintSentencesWindow::PrintSentencesWindow()
     Layout();
     _CreateControls0();
     NameControls();
+    SetFocusOrder();
     Event_Open();
     if (App::instance())
         App().RegisterWindow(this);
@@ -301,6 +302,16 @@ void PrintSentencesWindow::NameControls()
     // The instruction above the list tells what to pick in it.
     m_staticText1->setBuddy(m_catListBox);
     AccessibleNames::name(m_catListBox, PrintSentencesTexts::ListName);
+}
+
+void PrintSentencesWindow::SetFocusOrder()
+{
+    // As the window is read: from the top down, left to right in a line, and
+    // "Drucken" last, once the rows to print are chosen. The window opens on
+    // the list.
+    const QList<QWidget *> order = {m_catListBox,   m_pushButton2,  m_pushButton1,
+                                    m_cancelButton, m_bevelButton1, m_printButton};
+    KeyboardReach::setTabOrder(order);
 }
 
 void PrintSentencesWindow::createPromotionStrip()

@@ -68,6 +68,7 @@ private:
     void _CreateControls0();
     // The names a screen reader says for the controls.
     void NameControls();
+    void SetFocusOrder();
     void createPromotionStrip();
     void Event_Open();
 

@@ -505,8 +505,7 @@ void SentenceWindow::SetFocusOrder()
         m_completeStdSentenceEditField,
         m_transferNumListButton,
     };
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    KeyboardReach::setTabOrder(order);
 }
 
 void SentenceWindow::showPage(int page)

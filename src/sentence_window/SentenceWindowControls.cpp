@@ -116,6 +116,17 @@ QString RowListBox::dragText(int row) const
     return dragRowText ? dragRowText(row) : QString();
 }
 
+void RowListBox::focusInEvent(QFocusEvent *event)
+{
+    const bool hadCurrentRow = currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    // Qt makes the first row current as the focus comes in. With no row
+    // selected, the first Down would then pass that row by; with no row
+    // current, it selects the first.
+    if (!hadCurrentRow && selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void RowListBox::mousePressEvent(QMouseEvent *event)
 {
     m_drag.press(event, indexAt(event->position().toPoint()).row());

@@ -1,5 +1,6 @@
 #include "update/UpdateCheckDialog.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/KeyboardReach.h"
 #include "app/ShellFonts.h"
@@ -67,6 +68,7 @@ UpdateCheckDialog::UpdateCheckDialog()
 
     m_bevelButton1 = addPushButton("BevelButton1", ShellTexts::MakerHostCaption, QRect(79, 182, 211, 22));
     m_bevelButton1->setFont(ShellFonts::systemFont(WebButtonTextSize));
+    AccessibleNames::nameAfterShownText(m_bevelButton1, m_bevelButton1->text());
     KeyboardReach::makeTabStop(m_bevelButton1);
     connect(m_bevelButton1, &QPushButton::clicked, this, &UpdateCheckDialog::BevelButton1_Action);
 
@@ -106,6 +108,7 @@ void UpdateCheckDialog::SetContent(const VersionInfo *latest, const VersionInfo 
         m_latestVersionText->setText(content.latestVersionText);
     }
     m_messageText->setText(content.message);
+    AccessibleNames::nameAfterShownText(m_messageText, content.message);
     pDownloadURL = content.downloadUrl;
     m_downloadButton->setEnabled(!pDownloadURL.isEmpty());
     m_downloadButton->setVisible(!pDownloadURL.isEmpty());

@@ -142,6 +142,9 @@ protected:
                              .arg(name, QString::fromLatin1(control->metaObject()->className()))
                              .toStdString());
             EXPECT_FALSE(spokenName(control).isEmpty());
+            // A blank or a line break that places a caption on the screen is
+            // not said.
+            EXPECT_EQ(spokenName(control), spokenName(control).trimmed());
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(accessible, nullptr);
             if (!control->toolTip().isEmpty()) {
@@ -301,7 +304,7 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
         return rows;
     };
     const Spoken sentenceWindow = {"SentenceWindow", R::Window, "Kelvaro - Satzbausteine", ""};
-    const Spoken webAddress = {"BevelButton1", R::Button, " www.quorvel.example", ""};
+    const Spoken webAddress = {"BevelButton1", R::Button, "www.quorvel.example", ""};
     const std::vector<View> views = {
         {"SentenceWindow, Satzliste",
          [] { return sentenceWindowPage(0); },
@@ -378,11 +381,11 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
          [] { return PrintSentencesWindow::instance(); },
          {
              {"CatListBox", R::Tree, "Satzbereiche", "Satzbereiche"},
-             {"PushButton1", R::Button, "Nichts", ""},
              {"PushButton2", R::Button, "Alles", ""},
-             {"PrintButton", R::Button, "Drucken", ""},
+             {"PushButton1", R::Button, "Nichts", ""},
              {"CancelButton", R::Button, "Abbrechen", ""},
              {"BevelButton1", R::Button, "Mehr Info...", ""},
+             {"PrintButton", R::Button, "Drucken", ""},
          },
          {{"PrintSentencesWindow", R::Dialog, "Satzlistendruck", ""}}},
         {"PrefsDialog",
@@ -391,13 +394,13 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
              return PrefsDialog::existing();
          },
          {
-             {"SaveButton", R::Button, "Sichern", ""},
-             {"CancelButton", R::Button, "Abbrechen", ""},
+             {"SelectDBButton", R::Button, "Auswahl", ""},
+             {"Canvas1", R::Button, "Ordner der Datenbank öffnen", ""},
              {"FontPopupMenu", R::ComboBox, "Schrift für Satzliste:", "System"},
              {"FSizePopupMenu", R::ComboBox, "Schriftgröße für Satzliste", "13"},
              {"UseDuCheckBox", R::CheckBox, "\"Du-Form\"", "not checked"},
-             {"SelectDBButton", R::Button, "Auswahl", ""},
-             {"Canvas1", R::Button, "Ordner der Datenbank öffnen", ""},
+             {"CancelButton", R::Button, "Abbrechen", ""},
+             {"SaveButton", R::Button, "Sichern", ""},
          },
          {{"PrefsDialog", R::Dialog, "Voreinstellungen", ""}}},
         // As the update check gets it: before its content, the download
@@ -426,11 +429,11 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
          [&shown] { return shown(new FirstLaunchChooser); },
          {
              {"DoneButton", R::Button, "Weiter", ""},
-             {"Segment0", R::RadioButton, " Deutschland", "checked"},
+             {"Segment0", R::RadioButton, "Deutschland", "checked"},
          },
          {
              {"FirstLaunchChooser", R::Dialog, "Willkommen beim ...", ""},
-             {"Segment1", R::RadioButton, " Schweiz", "not checked"},
+             {"Segment1", R::RadioButton, "Schweiz", "not checked"},
              {"CountrySegmentedButton", R::Grouping, "Voreinstellungen für welches Land?", ""},
          }},
         {"OKDialog",

@@ -166,6 +166,44 @@ TEST_F(KeyboardReachTest, EveryWebAndBookButtonIsATabStopThatSpaceAndReturnOpen)
     }
 }
 
+// Opened by its menu command, each dialog has the focus on its first control
+// at the top; Tab then goes down the dialog as it is read, left to right in
+// a line, and the default button comes last, before the first again.
+TEST_F(KeyboardReachTest, TabGoesDownTheDialogsAsTheyAreReadWithTheDefaultButtonLast)
+{
+    struct Case {
+        const char *command;
+        QStringList stops; // from the focus the dialog opens with
+    } const cases[] = {
+        {"EditPrefsMenuItem",
+         {"SelectDBButton", "Canvas1", "FontPopupMenu", "FSizePopupMenu", "UseDuCheckBox", "CancelButton",
+          "SaveButton"}},
+        {"PrintSentenceListItem",
+         {"CatListBox", "PushButton2", "PushButton1", "CancelButton", "BevelButton1", "PrintButton"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        Menu().dispatch(QString::fromLatin1(c.command));
+        settle();
+        QWidget *opened = QApplication::focusWidget();
+        ASSERT_NE(opened, nullptr);
+        const QPointer<QWidget> dialog = opened->window();
+        QStringList stops;
+        for (QWidget *focused = opened; focused && stops.size() <= c.stops.size();
+             focused = QApplication::focusWidget()) {
+            stops << focused->objectName();
+            press(Qt::Key_Tab);
+            if (QApplication::focusWidget() == opened)
+                break;
+        }
+        EXPECT_EQ(stops.join(u' ').toStdString(), c.stops.join(u' ').toStdString());
+        EXPECT_EQ(QApplication::focusWidget(), opened) << "the last stop leads back to the first";
+        if (dialog)
+            dialog->close();
+        settle();
+    }
+}
+
 TEST_F(KeyboardReachTest, TheActionsMenuOpensFromTheKeyboardAndSwitchesListEditing)
 {
     SentenceWindow *window = SentenceWindow::existing();

@@ -60,8 +60,8 @@ TEST_F(PrefsDialogTest, ShowsOnlyTheThreeGroupsAndTheTwoButtonsAsLaidOut)
                  dialog->SelectTargetButton(), dialog->TargetProcessName(), dialog->CustomTransferRadioButton(),
                  dialog->GenericTransferRadioButton()})
             EXPECT_FALSE(control->isVisible()) << control->objectName().toStdString();
-        EXPECT_EQ(tabCycle(dialog->SaveButton()), QStringList({"CancelButton", "FontPopupMenu", "FSizePopupMenu",
-                                                               "UseDuCheckBox", "SelectDBButton", "Canvas1"}));
+        EXPECT_EQ(tabCycle(dialog->SelectDBButton()), QStringList({"Canvas1", "FontPopupMenu", "FSizePopupMenu",
+                                                                   "UseDuCheckBox", "CancelButton", "SaveButton"}));
 
         // Places after the controls' own adjustments; the shift up of the
         // pop-ups and the database button does not add up over openings.

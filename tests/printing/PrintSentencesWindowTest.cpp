@@ -379,8 +379,8 @@ TEST_F(PrintSentencesWindowTest, CancelAndEscapeEndTheWindow)
     }
 }
 
-// Tab goes from the list to "Nichts", "Alles", "Drucken", "Abbrechen" and
-// the book link.
+// Tab goes from the list to "Alles", "Nichts", "Abbrechen", the book link
+// and "Drucken", the default button, last.
 TEST_F(PrintSentencesWindowTest, TabOrderFromTheList)
 {
     open();
@@ -392,7 +392,7 @@ TEST_F(PrintSentencesWindowTest, TabOrderFromTheList)
         order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order,
-              QStringList({"PushButton1", "PushButton2", "PrintButton", "CancelButton", "BevelButton1", "CatListBox"}));
+              QStringList({"PushButton2", "PushButton1", "CancelButton", "BevelButton1", "PrintButton", "CatListBox"}));
 }
 
 TEST_F(PrintSentencesWindowTest, BookLinkAndCoverOpenTheBookPage)

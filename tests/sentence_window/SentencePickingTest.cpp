@@ -188,6 +188,42 @@ TEST_F(SentencePickingTest, ADraggedRowCarriesItsOwnComposedText)
     delete drag;
 }
 
+// Reached by the keyboard, the freshly filled sentence list has no sentence
+// picked; the first Down picks the first sentence, as a click on it does,
+// and the next Down the second.
+TEST_F(SentencePickingTest, TabIntoTheSentencesThenDownPicksTheFirstSentence)
+{
+    setStudent(QStringLiteral("Anna"), QStringLiteral("w"));
+    QListWidget *list = window->SentenceListBox();
+    const struct {
+        const char *name;
+        QWidget *from;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {
+        {"Tab from the sections", window->SubCatSectionListBox(), Qt::NoModifier},
+        {"Shift+Tab from the collect field", window->SentenceFromListField(), Qt::ShiftModifier},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        // Filled afresh.
+        clickRow(window->SubCatSectionListBox(), QStringLiteral("2"));
+        clickRow(window->SubCatSectionListBox(), QStringLiteral("1"));
+        window->SentenceFromListField()->clear();
+        QApplication::setActiveWindow(window);
+        way.from->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, way.modifiers);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(selectedRow(list), -1);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(selectedRow(list), 0);
+        EXPECT_EQ(collectField(), QStringLiteral("Sie erledigt Annas Hausaufgaben sorgfältig."));
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(selectedRow(list), 1);
+        EXPECT_EQ(collectField(), QStringLiteral("Anna arbeitet zügig."));
+    }
+}
+
 TEST_F(SentencePickingTest, RowsAlternateTheListColoursInLightAndDarkPalettes)
 {
     const QPalette original = QApplication::palette();

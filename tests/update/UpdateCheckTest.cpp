@@ -6,6 +6,7 @@
 #include "update/UpdateCheckDialog.h"
 #include "update/UpdateTexts.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -27,6 +28,8 @@ struct Shown {
     QString appVersion;
     QString latestVersion;
     QString message;
+    // What the screen reader reads for the message.
+    QString spokenMessage;
     QString downloadUrl;
     bool downloadVisible = false;
     bool downloadEnabled = false;
@@ -64,6 +67,7 @@ protected:
             shown.appVersion = dialog->AppVersionText()->text();
             shown.latestVersion = dialog->LatestVersionText()->text();
             shown.message = dialog->MessageText()->text();
+            shown.spokenMessage = QAccessible::queryAccessibleInterface(dialog->MessageText())->text(QAccessible::Name);
             shown.downloadUrl = dialog->pDownloadURL;
             shown.downloadVisible = dialog->DownloadButton()->isVisible();
             shown.downloadEnabled = dialog->DownloadButton()->isEnabled();
@@ -144,6 +148,8 @@ TEST_F(UpdateCheckTest, AnswersEachVersionOfTheFeed)
         EXPECT_EQ(shown.appVersion, c.latestShown == u"-" ? QStringLiteral("-") : QStringLiteral("11.5.5"));
         EXPECT_EQ(shown.latestVersion, c.latestShown);
         EXPECT_EQ(shown.message, c.message);
+        // Without the line break that ends the last line on the screen.
+        EXPECT_EQ(shown.spokenMessage, c.message.chopped(Eol.size()));
         EXPECT_EQ(shown.downloadUrl, c.download);
         EXPECT_EQ(shown.downloadVisible, !c.download.isEmpty());
         EXPECT_EQ(shown.downloadEnabled, !c.download.isEmpty());
@@ -164,6 +170,7 @@ TEST_F(UpdateCheckTest, AFeedThatCannotBeReadGivesNoInformation)
         SCOPED_TRACE(address.toStdString());
         const Shown shown = check(address);
         EXPECT_EQ(shown.message, UpdateTexts::NoInformation + Eol);
+        EXPECT_EQ(shown.spokenMessage, UpdateTexts::NoInformation);
         EXPECT_EQ(shown.appVersion, QStringLiteral("-"));
         EXPECT_EQ(shown.latestVersion, QStringLiteral("-"));
         EXPECT_FALSE(shown.downloadVisible);
