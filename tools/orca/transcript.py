@@ -6,7 +6,8 @@ KELVARO_SAMPLE_DATA_DIR set (tools/orca/transcript.sh does that):
     transcript.sh [--punctuation none|some|most|all] STEP...
 
 Each STEP is a key as xdotool names it ("Tab", "ctrl+n", "F2"), "type:TEXT"
-to type text, or "student" for a new student's conduct-grade window. The
+to type text, "student" for a new student's conduct-grade window, or
+"preferences" for the preferences dialog (from its menu, by mouse). The
 program starts on the German sample database. For each step the tool prints
 the key and every utterance Orca spoke after it, read from Orca's debug file;
 Orca speaks through a speech server that says nothing.
@@ -25,7 +26,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", 
 from heard import Program  # noqa: E402
 
 PUNCTUATION = {"all": 0, "most": 1, "some": 2, "none": 3}
-SAID = re.compile(r"SPEECH OUTPUT: '(.*)'\s?\{'established")
+# One utterance: plain, or with the voice of its kind ("'10'[{...}]").
+SAID = re.compile(r"SPEECH OUTPUT: '(.*)'\s?\[?\{'established")
 
 
 def orca_settings(folder, punctuation):
@@ -103,6 +105,8 @@ def run(steps, punctuation):
             for step in steps:
                 if step == "student":
                     program.open_new_student()
+                elif step == "preferences":
+                    program.open_preferences()
                 elif step.startswith("type:"):
                     program.type(step[5:])
                 else:
