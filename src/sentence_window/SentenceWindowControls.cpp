@@ -147,6 +147,14 @@ void RowListBox::mouseReleaseEvent(QMouseEvent *event)
     QListWidget::mouseReleaseEvent(event);
 }
 
+void RowListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 // --- CategoryListBox ---
 
 QItemSelectionModel::SelectionFlags CategoryListBox::selectionCommand(const QModelIndex &index,
@@ -173,6 +181,14 @@ OrientingList::OrientingList(const QStringList &headers, const QList<int> &colum
 QItemSelectionModel::SelectionFlags OrientingList::selectionCommand(const QModelIndex &index, const QEvent *event) const
 {
     return keepingSelection(QTreeWidget::selectionCommand(index, event), index);
+}
+
+void OrientingList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QTreeWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 // --- LittleArrows ---
