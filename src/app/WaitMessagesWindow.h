@@ -37,7 +37,7 @@ class WaitMessagesWindow : public QWidget {
     Q_OBJECT
 public:
     static WaitMessagesWindow *instance();
-    // True while the window stands, created or not.
+    // True while the window is shown; false before it was ever made.
     static bool isShown();
 
     QLabel *MessageText() const { return m_messageText; }

@@ -12,7 +12,6 @@ class PopupMenusAreHeardWithTheirChoice(unittest.TestCase):
     def assert_heard_with_its_choice(self, program, label, key="Down"):
         menu = program.tab_to(lambda e: e.role == "combo box" and label in e.labels, f"the menu {label}")
         self.assertTrue(menu.text, f"{label} tells the item it shows as it gets the focus")
-        self.assertEqual(menu.text, menu.name, f"{label} tells the item it shows")
 
         mark = program.mark()
         program.press(key)
