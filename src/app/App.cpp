@@ -5,6 +5,7 @@
 #include "app/PreferencesStore.h"
 #include "app/ShellTexts.h"
 #include "app/UiServices.h"
+#include "app/WaitMessagesWindow.h"
 #include "app/WindowList.h"
 
 #include <QCoreApplication>
@@ -90,9 +91,13 @@ void App::DoEvents(qint64 milliseconds)
     if (m_inDoEvents)
         return;
     m_inDoEvents = true;
+    // While the wait window stands, the teacher's keys and clicks wait for
+    // the work to end, and reach the window they were meant for then.
+    const QEventLoop::ProcessEventsFlags which =
+        WaitMessagesWindow::isShown() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
     if (milliseconds < 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(which);
     else
-        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMin<qint64>(milliseconds, INT_MAX)));
+        QCoreApplication::processEvents(which, int(qMin<qint64>(milliseconds, INT_MAX)));
     m_inDoEvents = false;
 }

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
+#include "app/PopupMenuAccessible.h"
 #include "app/ProgramVersion.h"
 #include "app/QtUiServices.h"
 
@@ -39,6 +40,7 @@ int Program::run(int &argc, char **argv)
     // last visible window goes away.
     QApplication::setQuitOnLastWindowClosed(false);
     speakGerman(application);
+    PopupMenuAccessible::install();
 
     FileTypes::_Initialize();
     QtUiServices ui;

@@ -73,7 +73,12 @@ WaitMessagesWindow::WaitMessagesWindow() : QWidget(nullptr, Qt::Dialog | Qt::Cus
     setObjectName(QStringLiteral("WaitMessagesWindow"));
     setWindowTitle(ShellTexts::WaitTitle);
     setFixedSize(299, 64);
-    setWindowModality(Qt::ApplicationModal);
+    // It stands over the window it waits for without taking the activation
+    // from it, so that window keeps its keyboard focus and a screen reader
+    // stays where it was. (A modal window is activated as it shows; the
+    // input of the other windows waits in App.DoEvents instead.)
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
 
     m_messageText = new QLabel(ShellTexts::WaitMessage, this);
     m_messageText->setObjectName(QStringLiteral("MessageText"));
@@ -86,9 +91,10 @@ WaitMessagesWindow::WaitMessagesWindow() : QWidget(nullptr, Qt::Dialog | Qt::Cus
     m_progressWheel1->setObjectName(QStringLiteral("ProgressWheel1"));
     m_progressWheel1->setGeometry(20, 19, 16, 16);
 
-    // Without sight the window is a notice that says its message, and its
-    // wheel a busy animation.
-    AccessibleNames::setRole(this, QAccessible::AlertMessage);
+    // Without sight the window is a notification, which a screen reader
+    // speaks as it appears, wherever the focus is: its message. Its wheel is
+    // a busy animation.
+    AccessibleNames::setRole(this, QAccessible::Notification);
     AccessibleNames::setRole(m_progressWheel1, QAccessible::Animation);
     AccessibleNames::name(m_progressWheel1, ShellTexts::WaitTitle);
 
@@ -97,6 +103,11 @@ WaitMessagesWindow::WaitMessagesWindow() : QWidget(nullptr, Qt::Dialog | Qt::Cus
 }
 
 WaitMessagesWindow::~WaitMessagesWindow() = default;
+
+bool WaitMessagesWindow::isShown()
+{
+    return s_instance && s_instance->isVisible();
+}
 
 void WaitMessagesWindow::Show()
 {

@@ -29,13 +29,16 @@ private:
 // calls Show (which returns at once), lets the event loop run (App.DoEvents)
 // while it works, and calls Hide. There is one instance, created hidden on
 // first use; it is only ever hidden, so the message last set stays. While it
-// is shown the other windows take no input, so nothing starts a second job
-// from inside the event loop runs of the first. Neither the user nor Escape
-// can close it.
+// is shown the other windows take no input (App.DoEvents keeps it for later),
+// so nothing starts a second job from inside the event loop runs of the
+// first; yet the window in front stays active and keeps its focus. Neither
+// the user nor Escape can close it.
 class WaitMessagesWindow : public QWidget {
     Q_OBJECT
 public:
     static WaitMessagesWindow *instance();
+    // True while the window is shown; false before it was ever made.
+    static bool isShown();
 
     QLabel *MessageText() const { return m_messageText; }
     ProgressWheel *ProgressWheel1() const { return m_progressWheel1; }

@@ -69,6 +69,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A screen reader hears of the new current row only while the list has
+    // the keyboard focus (see OrientingList).
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     RowDrag m_drag;
@@ -101,6 +104,14 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
+    // Qt's lists tell a screen reader that their new current cell has the
+    // focus, also when they do not have it: a list refilled by code (a new
+    // class, another category) would take the screen reader away from where
+    // the keyboard is. So a list without the focus changes its current cell
+    // silently; Qt's own part of the change besides the telling is the
+    // repaint of the two cells, which the base view does.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 // Small up and down arrows beside a number field. A click leaves the focus

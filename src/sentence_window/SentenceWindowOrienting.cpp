@@ -185,8 +185,12 @@ QString SentenceWindow::doOrientingListSentences()
 bool SentenceWindow::OrientingListBox_KeyDown(const QString &key)
 {
     const QList<QTreeWidgetItem *> selected = m_orientingListBox->selectedItems();
-    if (!selected.isEmpty() && OrientingDraft::keyRates(key, rangeOf(selected.first())))
+    if (!selected.isEmpty() && OrientingDraft::keyRates(key, rangeOf(selected.first()))) {
         selected.first()->setText(LevelColumn, key);
+        // The focus goes on to the level cell, so that a screen reader says
+        // the level there.
+        m_orientingListBox->setCurrentItem(selected.first(), LevelColumn);
+    }
     return false;
 }
 

@@ -361,7 +361,7 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
          },
          {},
          {
-             {"WaitMessagesWindow", R::AlertMessage, "Die Liste wird aufgebaut...", ""},
+             {"WaitMessagesWindow", R::Notification, "Die Liste wird aufgebaut...", ""},
              {"ProgressWheel1", R::Animation, "Bitte warten...", ""},
          }},
         {"HeadRatingWindow",

@@ -62,7 +62,7 @@ protected:
     };
 };
 
-TEST_F(ScreenReaderTest, TheWaitWindowSaysWhatItWaitsForAsAnAlertWithANamedWheel)
+TEST_F(ScreenReaderTest, TheWaitWindowSaysWhatItWaitsForAsANotificationWithANamedWheel)
 {
     SentenceWindow *window = SentenceWindow::existing();
     const QPointer<WaitMessagesWindow> wait = WaitMessagesWindow::instance();
@@ -90,7 +90,7 @@ TEST_F(ScreenReaderTest, TheWaitWindowSaysWhatItWaitsForAsAnAlertWithANamedWheel
     watch.stop();
 
     ASSERT_TRUE(seen.shown) << "the build showed the wait window";
-    EXPECT_EQ(seen.role, QAccessible::AlertMessage);
+    EXPECT_EQ(seen.role, QAccessible::Notification);
     EXPECT_EQ(seen.name, u"Die Liste wird aufgebaut...");
     EXPECT_EQ(seen.wheelRole, QAccessible::Animation);
     EXPECT_EQ(seen.wheelName, u"Bitte warten...");

@@ -55,6 +55,21 @@ class Heard:
         self.source = event.source
         self.key = key_of(event.source)
         self.role, self.name, self.description, self.states = _read(event.source)
+        # What an object shows as text (a field, a pop-up menu's choice) and
+        # which part of it is selected, read where the screen reader reads
+        # them: when the object gains the focus and when its text changes.
+        self.text = self.selected = ""
+        if self.type.startswith("object:text-changed") or self.gains_focus():
+            self.text, self.selected = _read_text(event.source)
+        # Where an object that gains the focus stands: the labels related to
+        # it (its own, the group's), and the object it is part of (the list
+        # of a cell).
+        self.labels, self.container = (), ""
+        if self.gains_focus():
+            self.labels, self.container = _read_context(event.source)
+
+    def gains_focus(self):
+        return self.type == "object:state-changed:focused" and self.detail1 == 1
 
     def __repr__(self):
         return f"{self.type}({self.detail1}) {self.role} {self.name!r} [{self.description!r}]"
@@ -70,6 +85,35 @@ def _read(accessible):
     return (read(accessible.getRoleName, ""), read(lambda: accessible.name, ""),
             read(lambda: accessible.description, ""),
             read(lambda: {s.value_nick for s in accessible.getState().getStates()}, set()))
+
+
+def _read_text(accessible):
+    try:
+        text = accessible.queryText()
+    except Exception:
+        return "", ""
+    try:
+        start, end = text.getSelection(0) if text.getNSelections() > 0 else (0, 0)
+        return text.getText(0, -1), text.getText(start, end)
+    except Exception:
+        return "", ""
+
+
+def _read_context(accessible):
+    labels, container = [], ""
+    try:
+        for relation in accessible.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                labels += [relation.getTarget(i).name or "" for i in range(relation.getNTargets())]
+        container = accessible.parent.name or "" if accessible.parent else ""
+    except Exception:
+        pass
+    return tuple(labels), container
+
+
+def _centre(accessible):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 
 def _copy_sample_databases(into):
@@ -173,7 +217,7 @@ class Program:
     # --- the focus -----------------------------------------------------
 
     def focus_events(self, mark=0):
-        return [e for e in self.events[mark:] if e.type == "object:state-changed:focused" and e.detail1 == 1]
+        return [e for e in self.events[mark:] if e.gains_focus()]
 
     def focused(self):
         """The object the screen reader believes has the focus: the last one
@@ -201,17 +245,20 @@ class Program:
         return self.wait_for(lambda: next((e for e in reversed(self.focus_events(mark)) if matches(e)), None),
                              what)
 
-    def tab_to(self, matches, what, most=12):
-        """Presses Tab until the screen reader stands on what `matches`."""
-        for _ in range(most):
-            focused = self.focused()
-            if focused and matches(focused):
-                return focused
+    def tab_to(self, matches, what, limit=20):
+        """Presses Tab until an object that `matches` gains the focus, as a
+        teacher tabs through a window; returns its focus event."""
+        passed = []
+        for _ in range(limit):
             mark = self.mark()
             self.press("Tab")
-            self.wait_for(lambda: self.focus_events(mark), f"the focus to move towards {what}")
+            self.wait_for_focus(mark, lambda e: True, f"the focus moving on towards {what}")
             self.settle(0.3)
-        raise AssertionError(f"Tab never reached {what}; the focus is on {self.focused()}")
+            gained = self.focus_events(mark)[-1]
+            if matches(gained):
+                return gained
+            passed.append(f"{gained.role} {gained.name!r} {gained.labels}")
+        raise AssertionError(f"Tab never reached {what}, only {passed}")
 
     # --- cells -----------------------------------------------------------
 
@@ -235,6 +282,33 @@ class Program:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
             self.pump()
 
+    def click(self, role, name):
+        """Clicks, through the X server, the middle of the shown object of
+        the program with that role and name (a menu, a menu item)."""
+        target = self.wait_for(lambda: self._shown(role, name), f"the {role} {name!r} shown")
+        x, y = _centre(target)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+        self.pump()
+
+    def _shown(self, role, name):
+        # The program's windows, walked past the rows of lists and tables.
+        crowded = {"list", "table", "tree", "tree table"}
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None or application.get_process_id() != self.process.pid:
+                continue
+            waiting = list(application)
+            while waiting:
+                candidate = waiting.pop(0)
+                try:
+                    if candidate.getRoleName() == role and candidate.name == name \
+                            and candidate.getState().contains(pyatspi.STATE_SHOWING):
+                        return candidate
+                    if candidate.getRoleName() not in crowded:
+                        waiting.extend(child for child in candidate if child is not None)
+                except Exception:
+                    continue
+        return None
+
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
         self.pump()
@@ -257,4 +331,14 @@ class Program:
         self.press("ctrl+n")
         self.wait_for(lambda: [e for e in self.since(mark, "window:activate") if "Kopfnoten" in e.name or e.name],
                       "the conduct-grade window")
+        self.settle()
+
+    def open_preferences(self):
+        """"Voreinstellungen..." from the menu "Bearbeiten", clicked as a
+        teacher does; waits for the dialog to have the focus."""
+        mark = self.mark()
+        self.click("menu item", "Bearbeiten")
+        self.click("menu item", "Voreinstellungen...")
+        self.wait_for(lambda: self.since(mark, "window:activate") and self.focus_events(mark),
+                      "the preferences dialog")
         self.settle()

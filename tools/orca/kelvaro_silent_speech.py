@@ -5,11 +5,18 @@ speech server, so with this server the debug file is a transcript of what a
 blind teacher would hear, on a machine without sound.
 """
 
-from orca import speechserver
+from orca import debug, speechserver
 
 
 class SpeechServer(speechserver.SpeechServer):
     _active = None
+
+    def __init__(self):
+        super().__init__()
+        # Orca buffers its debug file; written line by line, what it said
+        # after a key is in the file once it has said it.
+        if debug.debugFile:
+            debug.debugFile.reconfigure(line_buffering=True)
 
     @staticmethod
     def getFactoryName():

@@ -6,7 +6,8 @@ KELVARO_SAMPLE_DATA_DIR set (tools/orca/transcript.sh does that):
     transcript.sh [--punctuation none|some|most|all] STEP...
 
 Each STEP is a key as xdotool names it ("Tab", "ctrl+n", "F2"), "type:TEXT"
-to type text, or "student" for a new student's conduct-grade window. The
+to type text, "student" for a new student's conduct-grade window, or
+"preferences" for the preferences dialog (from its menu, by mouse). The
 program starts on the German sample database. For each key Orca saw pressed
 the tool prints what Orca spoke after it, read from Orca's debug file; Orca
 speaks through a speech server that says nothing.
@@ -26,7 +27,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", 
 from heard import Program  # noqa: E402
 
 PUNCTUATION = {"all": 0, "most": 1, "some": 2, "none": 3}
-SAID = re.compile(r"SPEECH OUTPUT: '(.*)'\s?\{'established")
+# One utterance: plain, or with the voice of its kind ("'10'[{...}]").
+SAID = re.compile(r"SPEECH OUTPUT: '(.*)'\s?\[?\{'established")
 KEY = re.compile(r"event_string=\((.*)\)")
 
 
@@ -51,7 +53,6 @@ class Orca:
         env = dict(os.environ, PYTHONPATH=os.path.dirname(os.path.abspath(__file__)))
         self.process = subprocess.Popen(["orca", "--replace", "-u", self.folder.name, "--debug-file", self.log],
                                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.read = 0
 
     def lines(self):
         if not os.path.exists(self.log):
@@ -135,6 +136,10 @@ def run(steps, punctuation):
             program.settle(1.0)
             orca.settle()
             for step in steps:
+                if step == "preferences":
+                    program.open_preferences()
+                    orca.settle(quiet=2.0)
+                    continue
                 for key in keys_of(step):
                     # A combination is released key by key.
                     released = orca.released() + len(key.split("+"))
