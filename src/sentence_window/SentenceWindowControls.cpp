@@ -194,25 +194,6 @@ QItemSelectionModel::SelectionFlags OrientingList::selectionCommand(const QModel
     return keepingSelection(QTreeWidget::selectionCommand(index, event), index);
 }
 
-QModelIndex OrientingList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
-{
-    // The keys that go from row to row arrive at a row's first cell: a level
-    // typed then takes the focus on to the level cell, where a screen reader
-    // hears it (a cell that has the focus already tells it no change).
-    const QModelIndex next = QTreeWidget::moveCursor(action, modifiers);
-    switch (action) {
-    case MoveUp:
-    case MoveDown:
-    case MovePageUp:
-    case MovePageDown:
-    case MoveHome:
-    case MoveEnd:
-        return next.siblingAtColumn(0);
-    default:
-        return next;
-    }
-}
-
 void OrientingList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (hasFocus())

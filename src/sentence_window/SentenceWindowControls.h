@@ -111,7 +111,6 @@ protected:
     // silently; Qt's own part of the change besides the telling is the
     // repaint of the two cells, which the base view does.
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 // Small up and down arrows beside a number field. A click leaves the focus

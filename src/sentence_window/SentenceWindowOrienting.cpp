@@ -9,6 +9,7 @@
 #include "app/NumberText.h"
 #include "app/UiServices.h"
 #include "app/WaitMessagesWindow.h"
+#include "listbox/FocusedCellSpeech.h"
 #include "sentence_window/OrientingDraft.h"
 #include "sentence_window/SentenceWindowControls.h"
 
@@ -186,10 +187,14 @@ bool SentenceWindow::OrientingListBox_KeyDown(const QString &key)
 {
     const QList<QTreeWidgetItem *> selected = m_orientingListBox->selectedItems();
     if (!selected.isEmpty() && OrientingDraft::keyRates(key, rangeOf(selected.first()))) {
-        selected.first()->setText(LevelColumn, key);
-        // The focus goes on to the level cell, so that a screen reader says
-        // the level there.
-        m_orientingListBox->setCurrentItem(selected.first(), LevelColumn);
+        QTreeWidgetItem *row = selected.first();
+        row->setText(LevelColumn, key);
+        // The screen reader hears the level from the cell it stands on.
+        const QString spoken = SentenceWindowTexts::SpokenLevel.arg(key);
+        for (int column = 0; column < m_orientingListBox->columnCount(); ++column)
+            row->setData(column, Qt::AccessibleDescriptionRole, spoken);
+        if (row == m_orientingListBox->currentItem())
+            FocusedCellSpeech::tellDescription(m_orientingListBox);
     }
     return false;
 }

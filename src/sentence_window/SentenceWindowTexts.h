@@ -84,6 +84,8 @@ inline const QString SystemFontName = QStringLiteral("System");
 inline const QString SuperCatTip = QStringLiteral("Kategorie hier auswählen");
 inline const QString MainCatTip = QStringLiteral("Kriterium hier auswählen");
 inline const QString SubCatTip = QStringLiteral("Unterkriterium hier auswählen");
+// What a screen reader says of a level typed into the orienting draft.
+inline const QString SpokenLevel = QStringLiteral("Stufe %1");
 inline const QString SectionTip = QStringLiteral("Stufe hier auswählen");
 inline const QString SentenceListTip =
     QStringLiteral("Gewünschten Satz anklicken.\nZusätzlich Alt/Option-Taste gedrückt halten um diesen Satz dem "

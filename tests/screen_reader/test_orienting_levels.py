@@ -1,5 +1,5 @@
-"""A level typed into the orienting draft is heard: the level cell that took
-it gets the focus, so the screen reader reads it as the teacher types."""
+"""A level typed into the orienting draft is heard as the teacher types it,
+from the cell the screen reader stands on, also a second level on one row."""
 
 import unittest
 
@@ -8,16 +8,9 @@ from heard import Program
 WAIT_MESSAGE = "Die Liste wird aufgebaut..."
 
 
-def column_heading(cell):
-    """The heading of the column a cell stands in, as the screen reader
-    finds it through the list."""
-    table = cell.parent.queryTable()
-    return table.getColumnHeader(table.getColumnAtIndex(cell.getIndexInParent())).name
-
-
 class ALevelTypedIsHeard(unittest.TestCase):
 
-    def test_each_level_typed_takes_the_focus_to_its_cell(self):
+    def test_each_level_typed_is_told_by_the_focused_cell(self):
         with Program() as program:
             program.start_on_german_database()
             program.tab_to(lambda e: e.role == "page tab list", "the page tabs")
@@ -29,26 +22,27 @@ class ALevelTypedIsHeard(unittest.TestCase):
             draft = program.tab_to(lambda e: e.name == "Orientierungsentwurf" and e.role != "page tab",
                                    "the orienting list")
 
-            # Row by row, as the teacher rates: Down, then the level. Every
-            # criterion of the sample's first class takes 1 to 6.
+            # Row by row, as the teacher rates: Down, then the level, and a
+            # second thought on the same row. Every criterion of the sample's
+            # first class takes 1 to 6.
             for level in ("3", "4"):
                 mark = program.mark()
                 program.press("Down")
-                row = program.wait_for_focus(mark, lambda e: e.container == draft.name, "the next row")
-                self.assertEqual(column_heading(row.source), "Kategorie", "a row is entered at its first cell")
+                program.wait_for_focus(mark, lambda e: e.container == draft.name, "the next row")
                 program.settle()
-
-                mark = program.mark()
-                program.press(level)
-                told = program.wait_for_focus(mark, lambda e: e.container == draft.name, f"the level {level}")
-                self.assertEqual((told.name, column_heading(told.source)), (level, "Stufe"))
-                program.settle()
+                for typed in (level, "6"):
+                    mark = program.mark()
+                    program.press(typed)
+                    program.told_by_focus(mark, "object:property-change:accessible-description",
+                                                 lambda e: e.any_data == f"Stufe {typed}", f"the level {typed}")
+                    program.settle()
 
             # A key that is no level changes nothing, and nothing is told.
             mark = program.mark()
             program.press("x")
             program.settle()
             self.assertEqual(program.focus_events(mark), [])
+            self.assertEqual(program.since(mark, "object:property-change:accessible-description"), [])
 
 
 if __name__ == "__main__":
