@@ -745,6 +745,17 @@ void ListBox::drawBranches(QPainter *painter, const QRect &rect, const QModelInd
     style()->drawPrimitive(QStyle::PE_IndicatorBranch, &mark, painter, this);
 }
 
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    const bool hadCurrentRow = currentIndex().isValid();
+    QTreeWidget::focusInEvent(event);
+    // Qt makes the first row current as the focus comes in. With no row
+    // selected, the first Down would then pass that row by; with no row
+    // current, it goes to the first.
+    if (!hadCurrentRow && selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void ListBox::changeEvent(QEvent *event)
 {
     QTreeWidget::changeEvent(event);

@@ -89,13 +89,16 @@ TEST_F(HeadRatingTest, TheFocusedCriteriaListShowsItsRingAndItsCurrentRowInLight
         press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), list);
 
-    // The row Tab came to, not selected; then the next, selected by Down.
-    for (const bool selected : {false, true}) {
+    // Tab leaves no row current, so that the first Down goes to the first
+    // row; Ctrl+Space then takes it out of the selection and leaves it current.
+    EXPECT_EQ(list->ListIndex(), -1);
+    press(Qt::Key_Down);
+    for (const bool selected : {true, false}) {
         SCOPED_TRACE(selected ? "current row selected" : "current row not selected");
-        if (selected)
-            press(Qt::Key_Down);
+        if (!selected)
+            press(Qt::Key_Space, Qt::ControlModifier);
         const qint64 current = list->ListIndex();
-        ASSERT_GE(current, 0);
+        ASSERT_EQ(current, 0);
         ASSERT_EQ(list->Selected(current), selected);
         for (const bool dark : {false, true}) {
             SCOPED_TRACE(dark ? "dark" : "light");

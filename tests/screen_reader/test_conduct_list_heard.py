@@ -17,6 +17,8 @@ class ConductListHeard(unittest.TestCase):
         self.program.start_on_german_database()
         self.program.open_new_student()
         self.program.tab_to(lambda e: e.role == "tree" and e.name == "Kriterien", "the criteria list")
+        # The first Down after the tab goes to the first row, not past it.
+        self.move("Down", "Arbeitsverhalten")
 
     def move(self, key, name):
         """Presses a key that moves to the row of `name`."""
