@@ -123,7 +123,8 @@ def keys_of(step):
     if step == "student":
         return ["ctrl+n"]
     if step.startswith("type:"):
-        return list(step[5:])
+        named = {",": "comma", ".": "period", " ": "space", "-": "minus"}
+        return [named.get(character, character) for character in step[5:]]
     return [step]
 
 
