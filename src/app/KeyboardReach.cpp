@@ -3,6 +3,8 @@
 #include "app/EventHook.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -26,6 +28,12 @@ void setTabOrder(const QList<QWidget *> &order)
 {
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void keepNoRowCurrentOnEntry(QAbstractItemView *list, bool hadCurrentRow)
+{
+    if (!hadCurrentRow && !list->selectionModel()->hasSelection())
+        list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 } // namespace KeyboardReach

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 // On this desktop every control that does something is reached by the
@@ -18,5 +19,10 @@ void makeTabStop(QAbstractButton *button);
 
 // Tab goes from each control to the next in `order`; Shift+Tab goes back.
 void setTabOrder(const QList<QWidget *> &order);
+
+// Called at the end of a list's focusInEvent: Qt makes the first row current
+// as the focus comes in, and with no row selected the first Down would then
+// pass that row by. With no row current, the first Down goes to the first.
+void keepNoRowCurrentOnEntry(QAbstractItemView *list, bool hadCurrentRow);
 
 } // namespace KeyboardReach

@@ -2,6 +2,7 @@
 
 #include "listbox/FocusedCellSpeech.h"
 
+#include "app/KeyboardReach.h"
 #include "app/ShellFonts.h"
 #include "listbox/FocusRing.h"
 
@@ -749,11 +750,7 @@ void ListBox::focusInEvent(QFocusEvent *event)
 {
     const bool hadCurrentRow = currentIndex().isValid();
     QTreeWidget::focusInEvent(event);
-    // Qt makes the first row current as the focus comes in. With no row
-    // selected, the first Down would then pass that row by; with no row
-    // current, it goes to the first.
-    if (!hadCurrentRow && selectedItems().isEmpty())
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    KeyboardReach::keepNoRowCurrentOnEntry(this, hadCurrentRow);
 }
 
 void ListBox::changeEvent(QEvent *event)

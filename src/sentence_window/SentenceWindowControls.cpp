@@ -1,5 +1,6 @@
 #include "sentence_window/SentenceWindowControls.h"
 
+#include "app/KeyboardReach.h"
 #include "listbox/ColumnShares.h"
 
 #include <QDrag>
@@ -120,11 +121,7 @@ void RowListBox::focusInEvent(QFocusEvent *event)
 {
     const bool hadCurrentRow = currentIndex().isValid();
     QListWidget::focusInEvent(event);
-    // Qt makes the first row current as the focus comes in. With no row
-    // selected, the first Down would then pass that row by; with no row
-    // current, it selects the first.
-    if (!hadCurrentRow && selectedItems().isEmpty())
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    KeyboardReach::keepNoRowCurrentOnEntry(this, hadCurrentRow);
 }
 
 void RowListBox::mousePressEvent(QMouseEvent *event)

@@ -116,6 +116,18 @@ def _centre(accessible):
     return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 
+def end_process(process, patience=10):
+    """Asks a process to end, and makes it end when it will not."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(patience)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def _copy_sample_databases(into):
     sample = os.environ["KELVARO_SAMPLE_DATA_DIR"]
     for name in os.listdir(sample):
@@ -146,13 +158,8 @@ class Program:
         return self
 
     def __exit__(self, *exc):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        if self.process:
+            end_process(self.process)
         for event_type in EVENT_TYPES:
             pyatspi.Registry.deregisterEventListener(self._hear, event_type)
         self.folder.cleanup()

@@ -24,7 +24,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "screen_reader"))
-from heard import Program  # noqa: E402
+from heard import Program, end_process  # noqa: E402
 
 PUNCTUATION = {"all": 0, "most": 1, "some": 2, "none": 3}
 # One utterance: plain, or with the voice of its kind ("'10'[{...}]").
@@ -109,12 +109,7 @@ class Orca:
     def stop(self):
         if os.environ.get("KELVARO_ORCA_LOG"):
             shutil.copy(self.log, os.environ["KELVARO_ORCA_LOG"])
-        self.process.terminate()
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_process(self.process, patience=5)
         self.folder.cleanup()
 
 
