@@ -1,5 +1,7 @@
 #include "app/PopupMenuAccessible.h"
 
+#include "app/TextItemAtOffset.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeySequence>
@@ -155,6 +157,15 @@ int PopupMenuAccessible::cursorPosition() const
 QString PopupMenuAccessible::text(int startOffset, int endOffset) const
 {
     return shown().mid(startOffset, endOffset - startOffset);
+}
+
+QString PopupMenuAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                                          int *endOffset) const
+{
+    return TextItemAtOffset::answer(*this, offset, boundary, startOffset, endOffset,
+                                    [this](int at, QAccessible::TextBoundaryType type, int *start, int *end) {
+                                        return QAccessibleTextInterface::textAtOffset(at, type, start, end);
+                                    });
 }
 
 int PopupMenuAccessible::characterCount() const

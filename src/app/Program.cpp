@@ -5,6 +5,7 @@
 #include "app/AboutDialog.h"
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/GuardedTextAccessible.h"
 #include "app/Menu.h"
 #include "app/PopupMenuAccessible.h"
 #include "app/ProgramVersion.h"
@@ -41,6 +42,7 @@ int Program::run(int &argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     speakGerman(application);
     PopupMenuAccessible::install();
+    GuardedTextAccessible::install();
 
     FileTypes::_Initialize();
     QtUiServices ui;
