@@ -2,9 +2,18 @@
 
 #include "app/TextItemAtOffset.h"
 
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 
 namespace {
+
+// The fields whose reading Qt leaves to its general search: text fields, and
+// spin boxes, which read through a text field of their own that Qt makes
+// beside the cache, so that only the spin box's reading can be stood before.
+bool readsThroughQtsSearch(QObject *object)
+{
+    return qobject_cast<QLineEdit *>(object) || qobject_cast<QAbstractSpinBox *>(object);
+}
 
 // Qt's own reading is made by asking Qt while this factory stands aside; the
 // cache then holds it beside the one in front of it and deletes both with
@@ -12,7 +21,7 @@ namespace {
 QAccessibleInterface *guardedTextFactory(const QString &, QObject *object)
 {
     static bool askingQt = false;
-    if (askingQt || !qobject_cast<QLineEdit *>(object))
+    if (askingQt || !readsThroughQtsSearch(object))
         return nullptr;
     askingQt = true;
     QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(object);

@@ -8,8 +8,8 @@
 // field stays the one behind this; this only stands in front of it.
 class GuardedTextAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    // Every text field of the program (its own, Qt's dialogs', those inside
-    // spin boxes) reads so from then on.
+    // Every text field and spin box of the program (its own, Qt's dialogs')
+    // reads so from then on.
     static void install();
 
     // `qt` is Qt's own reading of the same object; the accessibility cache

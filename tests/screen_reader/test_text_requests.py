@@ -150,18 +150,25 @@ class TextRequests(unittest.TestCase):
         asked = self.ask_everything_of(self.active_window())
         self.assertEqual(asked.get("text 'Vorname'"), "Anna")
 
-    def test_the_file_dialog_answers_every_request(self):
+    def open_dialog(self, key, what):
         self.program.open_new_student()
         mark = self.program.mark()
-        self.program.press("ctrl+o")
-        self.program.wait_for(lambda: [e for e in self.program.since(mark, "window:activate")],
-                              "the file dialog")
+        self.program.press(key)
+        self.program.wait_for(lambda: self.program.since(mark, "window:activate"), what)
         self.program.settle()
+
+    def test_the_file_dialog_answers_every_request(self):
+        self.open_dialog("ctrl+o", "the file dialog")
         self.program.type("Anna Berg")
         self.program.settle()
         asked = self.ask_everything_of(self.active_window())
         self.assertIn("Anna Berg", asked.values())
         self.assertTrue(any(role.startswith("combo box") for role in asked), asked)
+
+    def test_the_print_dialog_answers_every_request(self):
+        self.open_dialog("ctrl+p", "the print dialog")
+        asked = self.ask_everything_of(self.active_window())
+        self.assertTrue(any(role.startswith("spin button") for role in asked), asked)
 
 
 if __name__ == "__main__":
