@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libsqlcipher-dev libssl-dev sqlcipher
   xvfb xauth cups-bsd poppler-utils fonts-dejavu-core qt6-translations-l10n
   ninja-build cmake g++ pkg-config libgtest-dev libbenchmark-dev
-  dbus at-spi2-core python3-pyatspi xdotool
+  dbus at-spi2-core python3-pyatspi xdotool orca
 )
 
 missing=()

@@ -10,7 +10,9 @@ to type text, "student" for a new student's conduct-grade window, or
 "preferences" for the preferences dialog (from its menu, by mouse). The
 program starts on the German sample database. For each key Orca saw pressed
 the tool prints what Orca spoke after it, read from Orca's debug file; Orca
-speaks through a speech server that says nothing.
+speaks through a speech server that says nothing. The tool's Orca has a bus
+and a process name of its own, so a screen reader already running on the
+desktop, or another transcript, is left alone.
 """
 
 import argparse
@@ -30,6 +32,8 @@ PUNCTUATION = {"all": 0, "most": 1, "some": 2, "none": 3}
 # One utterance: plain, or with the voice of its kind ("'10'[{...}]").
 SAID = re.compile(r"SPEECH OUTPUT: '(.*)'\s?\[?\{'established")
 KEY = re.compile(r"event_string=\((.*)\)")
+# Our Orca, under a name of its own: it runs beside any Orca the user runs.
+ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kelvaro_orca.py")
 
 
 def orca_settings(folder, punctuation):
@@ -51,7 +55,7 @@ class Orca:
         self.log = os.path.join(self.folder.name, "debug.out")
         orca_settings(self.folder.name, punctuation)
         env = dict(os.environ, PYTHONPATH=os.path.dirname(os.path.abspath(__file__)))
-        self.process = subprocess.Popen(["orca", "--replace", "-u", self.folder.name, "--debug-file", self.log],
+        self.process = subprocess.Popen([ORCA, "-u", self.folder.name, "--debug-file", self.log],
                                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def lines(self):
