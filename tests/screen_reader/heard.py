@@ -284,9 +284,20 @@ class Program:
     # --- the keyboard --------------------------------------------------
 
     def press(self, *keys):
-        """Presses keys, each as xdotool names them ("Tab", "ctrl+n", "F2")."""
+        """Presses keys, each as xdotool names them ("Tab", "ctrl+n", "F2").
+        A combination is pressed as fingers press it: the modifiers held
+        until the key is released, so that a screen reader, which takes the
+        last key it saw for the one that moved the caret, finds the key with
+        its modifiers (xdotool on its own lets go of the modifiers first)."""
         for key in keys:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            *modifiers, last = key.split("+")
+            command = ["xdotool"]
+            for modifier in modifiers:
+                command += ["keydown", modifier]
+            command += ["key", last] if modifiers else ["key", "--clearmodifiers", last]
+            for modifier in reversed(modifiers):
+                command += ["keyup", modifier]
+            subprocess.run(command, check=True)
             self.pump()
 
     def click(self, role, name):
