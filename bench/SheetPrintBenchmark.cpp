@@ -2,7 +2,9 @@
 // student rated on the whole catalogue of the German sample database, printed
 // filled through the hidden form window to a PDF file, as "Drucken..." does
 // once the printer dialog is confirmed (the dialog itself answers at once),
-// in German as the program speaks it.
+// in German as the program speaks it. The same sheet again with one
+// criterion 20,000 characters long, which is cut short before the weight
+// column on every print.
 //
 // Run: build/bench/kelvaro_sheet_bench  (Google Benchmark options apply)
 // With KELVARO_BENCH_PDF_DIR set, the filled and the blank sheet are left in
@@ -87,6 +89,41 @@ struct Fixture {
     void print(bool filled) { PrintKopfnotenformularWindow::instance()->PrintWindow(*student, filled); }
 };
 
+constexpr qsizetype LongCriterionLength = 20000;
+
+// The first criterion the teacher may edit, made `length` characters long
+// for as long as the object lives, as another tool may have stored it.
+class LongCriterion {
+public:
+    LongCriterion(Schueler &student, qsizetype length) : m_student(student)
+    {
+        for (const KNTableRow &row : student.KNTable())
+            if (row.isSentenceGroup() && row.satzAenderbar) {
+                m_row = row;
+                break;
+            }
+        if (m_row.sgn.isEmpty()) {
+            std::fprintf(stderr, "The sample catalogue has no criterion the teacher may edit.\n");
+            std::exit(1);
+        }
+        const QString words = QStringLiteral("arbeitet stets sorgfältig und ausdauernd mit großer Eigeninitiative, ");
+        set(words.repeated(length / words.size() + 1).left(length));
+    }
+    ~LongCriterion() { set(m_row.text); }
+
+private:
+    void set(const QString &text)
+    {
+        if (!m_student.setSatz(m_row.mainCat, m_row.subCat, m_row.sgn, text)) {
+            std::fprintf(stderr, "The criterion text could not be stored.\n");
+            std::exit(1);
+        }
+    }
+
+    Schueler &m_student;
+    KNTableRow m_row;
+};
+
 Fixture &fixture()
 {
     static Fixture f;
@@ -103,6 +140,21 @@ void BM_FilledSheet_ToPdf(benchmark::State &state)
 }
 
 BENCHMARK(BM_FilledSheet_ToPdf)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_FilledSheetWithLongCriterion_ToPdf(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    PrintKopfnotenformularWindow::instance();
+    const LongCriterion criterion(*f.student, LongCriterionLength);
+    for (auto _ : state)
+        f.print(true);
+    state.counters["bytes"] = static_cast<double>(QFile(f.ui.pdf).size());
+}
+
+BENCHMARK(BM_FilledSheetWithLongCriterion_ToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // Leaves both variants for a look when asked to.
 void keepSheets()
@@ -135,6 +187,10 @@ int main(int argc, char **argv)
                 static_cast<long long>(fixture().student->rowCount()));
     if (sheet >= 0)
         std::printf("  filled sheet printed to PDF:   %8.3f ms   (target: under 300 ms)\n", sheet);
+    const double longCriterion = reporter.median("BM_FilledSheetWithLongCriterion_ToPdf");
+    if (longCriterion >= 0)
+        std::printf("  the same, one criterion of %lld characters:   %8.3f ms   (target: under 300 ms)\n",
+                    static_cast<long long>(LongCriterionLength), longCriterion);
     keepSheets();
     delete PrintKopfnotenformularWindow::instance();
     return 0;

@@ -49,6 +49,12 @@ void nameAfterShownText(QWidget *control, const QString &shown)
     control->setAccessibleName(shown.trimmed());
 }
 
+void showText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    nameAfterShownText(label, text);
+}
+
 void describeByToolTips(QWidget *window)
 {
     for (QWidget *control : window->findChildren<QWidget *>()) {

@@ -27,6 +27,12 @@ void name(QWidget *control, const QString &name);
 // reader would say them too. What the screen shows stays as it is.
 void nameAfterShownText(QWidget *control, const QString &shown);
 
+// Shows `text` in `label` and names the label after it as above. A label's
+// name is otherwise its text, blanks and all; given once, it would stay
+// while the text changes. Every text a label of the main windows shows is
+// set here, so that the name goes with it.
+void showText(QLabel *label, const QString &text);
+
 // Every control in `window` that has a tooltip also describes itself by it,
 // lists and tables included, which do not fall back to their tooltips.
 void describeByToolTips(QWidget *window);

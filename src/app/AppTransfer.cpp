@@ -28,7 +28,7 @@ constexpr int NoticePaintTimeMs = 10;
 template <typename MainWindow> void showClipboardNotice(MainWindow *window)
 {
     QPointer<MainWindow> guard(window);
-    guard->TargetProcNameField()->setText(CommandTexts::TextOnClipboard);
+    AccessibleNames::showText(guard->TargetProcNameField(), CommandTexts::TextOnClipboard);
     guard->TargetProcNameField()->repaint();
     // Lets the notice be painted before the user goes on working. Events
     // handled meanwhile may close the window.

@@ -67,7 +67,8 @@ void setUpCriteriaList(KopfnotenListBox *list)
 
 QLabel *makeLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    AccessibleNames::showText(label, text);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
@@ -350,7 +351,7 @@ void HeadRatingWindow::TransferNumListButton_Open()
 
 void HeadRatingWindow::StaticText4_Open()
 {
-    m_staticText4->setText(QString());
+    AccessibleNames::showText(m_staticText4, QString());
 }
 
 void HeadRatingWindow::LockBevelButton_Open()
@@ -368,7 +369,7 @@ void HeadRatingWindow::LockBevelButton_Action()
 
 void HeadRatingWindow::ClipReadyTimer_Action()
 {
-    m_targetProcNameField->setText(QString());
+    AccessibleNames::showText(m_targetProcNameField, QString());
 }
 
 // --- Menu commands ---

@@ -2,6 +2,7 @@
 // and saving and reading its student document.
 #include "conduct/HeadRatingWindow.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/ExtendedEditField.h"
 #include "app/FileTypes.h"
@@ -19,10 +20,10 @@
 void HeadRatingWindow::Event_Open()
 {
     init();
-    m_staticText4->setText(QString());
+    AccessibleNames::showText(m_staticText4, QString());
     // A new student starts without the notice of an earlier hand-over.
     if (SentenceWindow *sentences = SentenceWindow::existing())
-        sentences->TargetProcNameField()->setText(QString());
+        AccessibleNames::showText(sentences->TargetProcNameField(), QString());
 }
 
 bool HeadRatingWindow::saveDocument()

@@ -4,6 +4,7 @@
 #include "app/EndOfLine.h"
 #include "conduct/Schueler.h"
 #include "conduct/WeightText.h"
+#include "printing/FittedText.h"
 #include "printing/Graphics.h"
 #include "printing/RatingBar.h"
 
@@ -39,28 +40,10 @@ constexpr double BarInset = 3;
 constexpr double NameGap = 4;
 constexpr float SmallestNameSize = 6.0f;
 constexpr float NameSizeStep = 0.25f;
-const QString Ellipsis = QStringLiteral("…");
 
 QStringList lines(const QString &list)
 {
     return list.isEmpty() ? QStringList() : list.split(Platform::EndOfLine);
-}
-
-// The text as it fits into `room` at the current text size: whole, or as
-// many of its first characters as leave room for "…".
-QString fittedText(const Graphics &g, const QString &text, double room)
-{
-    if (g.stringWidth(text) <= room)
-        return text;
-    for (qsizetype keep = text.size() - 1; keep > 0; --keep) {
-        QString cut = text.left(keep);
-        while (!cut.isEmpty() && cut.back().isSpace())
-            cut.chop(1);
-        cut += Ellipsis;
-        if (g.stringWidth(cut) <= room)
-            return cut;
-    }
-    return Ellipsis;
 }
 
 void drawCentred(Graphics &g, const QString &text, double columnLeft, double columnWidth, double baseline)

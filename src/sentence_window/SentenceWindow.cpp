@@ -56,7 +56,8 @@ void setTextSize(QWidget *control, int pixelSize)
 
 QLabel *makeLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    AccessibleNames::showText(label, text);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
 }
@@ -546,7 +547,7 @@ void SentenceWindow::Event_Open()
     // offers; the content is loaded for the class it shows.
     getContent(m_classesPopupMenu->currentIndex() + 1);
     UpdateListFont();
-    m_targetProcNameField->setText(QString());
+    AccessibleNames::showText(m_targetProcNameField, QString());
     resizeCatBrowser();
 }
 
@@ -669,7 +670,7 @@ void SentenceWindow::StaticText6_Open()
 
 void SentenceWindow::StaticText7_Open()
 {
-    m_staticText7->setText(QString());
+    AccessibleNames::showText(m_staticText7, QString());
 }
 
 void SentenceWindow::OrientingListBox_Open()

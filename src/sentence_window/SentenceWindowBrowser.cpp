@@ -3,6 +3,7 @@
 // text of the page in front over.
 #include "sentence_window/SentenceWindow.h"
 
+#include "app/AccessibleNames.h"
 #include "app/App.h"
 #include "app/ExtendedEditField.h"
 #include "app/NumberText.h"
@@ -374,10 +375,10 @@ void SentenceWindow::NumListEditField_KeyDown(int key)
 void SentenceWindow::ShowTargetProcessName()
 {
     if (const PreferencesClass *prefs = preferences())
-        m_targetProcNameField->setText(prefs->GetTargetProcessName());
+        AccessibleNames::showText(m_targetProcNameField, prefs->GetTargetProcessName());
 }
 
 void SentenceWindow::ClipReadyTimer_Action()
 {
-    m_targetProcNameField->setText(QString());
+    AccessibleNames::showText(m_targetProcNameField, QString());
 }

@@ -2,7 +2,7 @@
 // walked control by control: each control a teacher can use tells the
 // desktop's screen reader what it is, what it holds, and Tab reaches it in
 // the order the window is read.
-#include "ShellFixture.h"
+#include "../conduct/HeadRatingFixture.h"
 
 #include "app/AboutDialog.h"
 #include "app/Menu.h"
@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -125,7 +126,13 @@ QWidget *find(QWidget &window, const Spoken &row)
     return nullptr;
 }
 
-class AccessibleNamesTest : public ShellTest {
+// Every widget of `window`, the window itself first, shown or not.
+QList<QWidget *> widgetsOf(QWidget *window)
+{
+    return QList<QWidget *>{window} + window->findChildren<QWidget *>();
+}
+
+class AccessibleNamesTest : public HeadRatingTest {
 protected:
     // Checks the usable controls of `window` as it stands and adds them to
     // `checked`.
@@ -504,6 +511,98 @@ TEST_F(AccessibleNamesTest, EveryWindowAndDialogReadsItsControlsInTabOrder)
             window->close();
         owned.reset();
         settle();
+    }
+}
+
+// Both main windows through the states that change what they show: no name
+// the screen reader reads there, of a window or of any widget in it, starts
+// or ends with a blank or a line break, the status lines' whatever they say
+// (" -" before the first hand-over); a label's name follows its text. What
+// the screen shows keeps its blanks.
+TEST_F(AccessibleNamesTest, NoNameInTheMainWindowsStartsOrEndsWithABlank)
+{
+    startOnSample();
+    SentenceWindow *sentence = SentenceWindow::existing();
+    ASSERT_NE(sentence, nullptr);
+    HeadRatingWindow *conduct = nullptr;
+    const QString document = folder.filePath(QStringLiteral("Lena.kvkopfnoten"));
+    const auto handOver = [this](QWidget *window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        ASSERT_EQ(app->Window(0), window);
+        app->TransferSentence(QStringLiteral("Anna hilft gern."));
+    };
+    // The notice goes as the window's timer ends it, the timer shortened.
+    const auto noticeWithdrawn = [](QWidget *window) {
+        auto *status = window->findChild<QLabel *>(QStringLiteral("TargetProcNameField"));
+        window->findChild<QTimer *>(QStringLiteral("ClipReadyTimer"))->setInterval(1);
+        ASSERT_TRUE(QTest::qWaitFor([status] { return status->text().isEmpty(); }, 5000));
+    };
+    const struct {
+        const char *state;
+        std::function<void()> reach;
+    } states[] = {
+        {"sentence window opened", [] {}},
+        {"target program chosen",
+         [this] {
+             ui.openFileAnswers.enqueue(QStringLiteral("/opt/office/program/swriter"));
+             ASSERT_TRUE(app->SelectTargetApp());
+         }},
+        {"handed over from the sentence window", [&] { handOver(sentence); }},
+        {"its notice withdrawn", [&] { noticeWithdrawn(sentence); }},
+        {"new student",
+         [&] {
+             conduct = newStudent();
+             ASSERT_NE(conduct, nullptr);
+         }},
+        {"criterion rated, unsaved",
+         [&] {
+             // The first sub-category opened: its first criterion below it.
+             KopfnotenListBox *list = conduct->KatListBox();
+             list->setExpanded(1, true);
+             clickRating(list, 2, 4);
+             ASSERT_TRUE(conduct->dirty);
+         }},
+        {"saved",
+         [&] {
+             ui.saveFileAnswers.enqueue(document);
+             Menu().dispatch(QStringLiteral("kFileMenuSchuelersichern"));
+             ASSERT_FALSE(conduct->dirty);
+         }},
+        {"handed over from the conduct-grade window", [&] { handOver(conduct); }},
+        {"its notice withdrawn", [&] { noticeWithdrawn(conduct); }},
+        {"saved student opened again",
+         [&] {
+             conduct->close();
+             settle();
+             app->Event_OpenDocument(document);
+             conduct = qobject_cast<HeadRatingWindow *>(app->Window(0));
+             ASSERT_NE(conduct, nullptr);
+         }},
+    };
+    for (const auto &step : states) {
+        SCOPED_TRACE(step.state);
+        step.reach();
+        if (HasFatalFailure())
+            return;
+        QList<QWidget *> windows = {sentence};
+        if (conduct)
+            windows << conduct;
+        for (QWidget *window : windows) {
+            for (QWidget *widget : widgetsOf(window)) {
+                SCOPED_TRACE(QStringLiteral("%1 (%2) in %3")
+                                 .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
+                                      window->objectName())
+                                 .toStdString());
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+                ASSERT_NE(accessible, nullptr);
+                const QString name = accessible->text(QAccessible::Name);
+                EXPECT_EQ(name.toStdString(), name.trimmed().toStdString());
+                if (const auto *label = qobject_cast<QLabel *>(widget)) {
+                    EXPECT_EQ(name.toStdString(), label->text().trimmed().toStdString());
+                }
+            }
+        }
     }
 }
 

@@ -221,15 +221,16 @@ QList<PdfText::Word> lineOf(const QList<PdfText::Word> &words, const PdfText::Wo
 // A criterion text the teacher made long ends before the weight column,
 // made smaller and cut short with "…" as a long name is: its weight and its
 // mark, even in the column next to the weight's, stand clear on the filled
-// sheet, and the blank sheet shortens it alike. No text of any row reaches
-// across the weight column's left line.
+// sheet, and the blank sheet shortens it alike. So does a text of 20,000
+// characters, which another tool can have written. No text of any row
+// reaches across the weight column's left line.
 TEST_F(PrintSheetPdfTest, LongCriteriaEndBeforeTheWeightColumn)
 {
     QList<const KNTableRow *> editable;
     for (const KNTableRow *row : criteria())
         if (row->satzAenderbar)
             editable << row;
-    ASSERT_GE(editable.size(), 2);
+    ASSERT_GE(editable.size(), 3);
     const struct {
         const KNTableRow *row;
         QString text;
@@ -243,6 +244,11 @@ TEST_F(PrintSheetPdfTest, LongCriteriaEndBeforeTheWeightColumn)
          true, 1, 287},
         {editable[1], QStringLiteral("Verantwortungsbewusstseinsentwicklungsfortschrittsbeobachtungsergebnisse"), false,
          5, 347},
+        {editable[2],
+         (QStringLiteral("Überlangkriterium ") +
+          QStringLiteral("arbeitet stets sorgfältig und ausdauernd mit großer Eigeninitiative, ").repeated(300))
+             .left(20000),
+         true, 3, 317},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(student->setSatz(c.row->mainCat, c.row->subCat, c.row->sgn, c.text));
