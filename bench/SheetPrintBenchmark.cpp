@@ -189,7 +189,7 @@ int main(int argc, char **argv)
         std::printf("  filled sheet printed to PDF:   %8.3f ms   (target: under 300 ms)\n", sheet);
     const double longCriterion = reporter.median("BM_FilledSheetWithLongCriterion_ToPdf");
     if (longCriterion >= 0)
-        std::printf("  the same, one criterion of %lld characters:   %8.3f ms   (target: under 300 ms)\n",
+        std::printf("  the same, one criterion of %lld characters:   %8.3f ms\n",
                     static_cast<long long>(LongCriterionLength), longCriterion);
     keepSheets();
     delete PrintKopfnotenformularWindow::instance();
