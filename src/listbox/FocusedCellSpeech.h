@@ -19,7 +19,9 @@ QAccessibleInterface *focusedCell(QAbstractItemView *view);
 // The current cell's description changed: the screen reader says it.
 void tellDescription(QAbstractItemView *view);
 
-// The current cell's row was opened or closed.
+// The current cell's row was opened or closed. The screen reader says the
+// state the current cell reports, which only a row's first cell has right:
+// the list makes that cell current before the keys open or close a row.
 void tellExpanded(QAbstractItemView *view, bool expanded);
 
 } // namespace FocusedCellSpeech

@@ -904,6 +904,8 @@ void ListBox::keyPressEvent(QKeyEvent *event)
         QTreeWidget::keyPressEvent(event);
         return;
     }
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+        enterCurrentRowAtFirstCell();
     const QString key = keyText(event);
     if (!key.isEmpty() && KeyDown && KeyDown(key)) {
         event->accept();
@@ -921,6 +923,29 @@ void ListBox::keyPressEvent(QKeyEvent *event)
     default:
         QTreeWidget::keyPressEvent(event);
     }
+}
+
+QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex moved = QTreeWidget::moveCursor(cursorAction, modifiers);
+    switch (cursorAction) {
+    case MoveUp:
+    case MoveDown:
+    case MovePageUp:
+    case MovePageDown:
+    case MoveHome:
+    case MoveEnd:
+        return moved.isValid() ? moved.siblingAtColumn(0) : moved;
+    default:
+        return moved;
+    }
+}
+
+void ListBox::enterCurrentRowAtFirstCell()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.column() != 0)
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::keyboardSearch(const QString &)

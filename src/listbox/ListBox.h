@@ -172,6 +172,8 @@ protected:
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyboardSearch(const QString &search) override;
+    // The keys that go from row to row enter a row at its first cell.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -223,6 +225,13 @@ private:
     // What a screen reader that listens finds for the cell; null when none
     // listens or the list is not shown.
     QAccessibleInterface *listenedCell(qint64 row, int column);
+    // Only a row's first cell tells a screen reader whether the row is open:
+    // Qt gives every other cell of a folder row the state "collapsed". The
+    // screen reader stands on the current cell and says that cell's state
+    // when the row opens or closes, and as it reads a row it arrives on; so
+    // the keys that move and those that open and close act from the first
+    // cell, also after an edit or a click has made another cell current.
+    void enterCurrentRowAtFirstCell();
     // F2 and Shift+F2 for the owner; false when it leaves them to the list.
     bool editKeyPressed(const QKeyEvent *event);
     // Runs a change made by code without raising the teacher's events.

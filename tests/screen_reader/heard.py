@@ -281,6 +281,20 @@ class Program:
             words.append(accessible.name if accessible else "")
         return words
 
+    @staticmethod
+    def column_of(cell):
+        """The column of a list's cell, as a screen reader finds it."""
+        return cell.source.parent.queryTable().getColumnAtIndex(cell.source.getIndexInParent())
+
+    def click_in_row(self, cell, column):
+        """Clicks, through the X server, the middle of the cell in `column`
+        of the row of a list's cell."""
+        table = cell.source.parent.queryTable()
+        row = table.getRowAtIndex(cell.source.getIndexInParent())
+        x, y = _centre(table.getAccessibleAt(row, column))
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+        self.pump()
+
     # --- the keyboard --------------------------------------------------
 
     def press(self, *keys):

@@ -7,6 +7,7 @@ import unittest
 from heard import Program
 
 CRITERION = "arbeitet im Unterricht aktiv mit"
+WEIGHT_COLUMN = 2
 RATINGS = [("1", "plus plus"), ("2", "plus"), ("3", "o"), ("4", "minus"), ("5", "minus minus"),
            ("0", "nicht bewertet")]
 
@@ -25,6 +26,27 @@ class ConductListHeard(unittest.TestCase):
         mark = self.program.mark()
         self.program.press(key)
         return self.program.wait_for_focus(mark, lambda e: e.name == name, f"the row {name!r}")
+
+    def move_to_row(self, key, name):
+        """Presses a key that moves to the row of `name`, whichever of its
+        cells the screen reader is then on."""
+        mark = self.program.mark()
+        self.program.press(key)
+        self.program.wait_for_focus(mark, lambda e: e.role == "table cell" and Program.row_of(e)[0] == name,
+                                    f"the row {name!r}")
+        self.program.settle(0.3)
+
+    def open_or_close(self, key, name, expanded):
+        """Presses a key that opens or closes the row of `name`; the screen
+        reader hears so from the cell it stands on, and that cell then reads
+        as the row is, since its state is what the screen reader says."""
+        mark = self.program.mark()
+        self.program.press(key)
+        told = self.program.told_by_focus(mark, "object:state-changed:expanded", lambda e: e.detail1 == expanded,
+                                          f"{name!r} {'expanded' if expanded else 'collapsed'}")
+        self.assertEqual(Program.row_of(told)[0], name)
+        self.assertIn("expandable", told.states)
+        self.assertEqual("expanded" in told.states, bool(expanded), told.states)
 
     def test_a_rating_typed_is_told_in_words_with_the_weight_by_the_focused_cell(self):
         self.move("Down", "Leistungsbereitschaft")
@@ -81,6 +103,31 @@ class ConductListHeard(unittest.TestCase):
                                           "expanded" if expanded else "collapsed")
                 self.assertEqual(told.name, "Leistungsbereitschaft")
                 self.assertEqual("expanded" in told.states, bool(expanded))
+
+    def test_opening_and_closing_is_heard_as_what_happened_after_a_weight_edit_or_click(self):
+        # The weight edit leaves the weight cell current, a cell of no row
+        # that opens; a click there makes it current on a row that does.
+        self.move("Down", "Leistungsbereitschaft")
+        self.program.press("Right")
+        self.move("Down", CRITERION)
+        mark = self.program.mark()
+        self.program.press("F2", "ctrl+a", "2", "Return")
+        self.program.told_by_focus(mark, "object:property-change:accessible-description",
+                                   lambda e: e.any_data == "nicht bewertet, Gewichtung 2, wird übernommen",
+                                   "the weight 2")
+        self.move_to_row("Up", "Leistungsbereitschaft")
+        self.open_or_close("Left", "Leistungsbereitschaft", 0)
+        self.move_to_row("Down", "Sorgfalt")
+        self.open_or_close("Right", "Sorgfalt", 1)
+        self.open_or_close("Left", "Sorgfalt", 0)
+
+        mark = self.program.mark()
+        self.program.click_in_row(self.program.focused(), WEIGHT_COLUMN)
+        self.program.wait_for_focus(mark, lambda e: e.role == "table cell" and Program.column_of(e) == WEIGHT_COLUMN,
+                                    "the weight cell of 'Sorgfalt'")
+        self.program.settle(0.3)
+        self.open_or_close("Right", "Sorgfalt", 1)
+        self.open_or_close("Left", "Sorgfalt", 0)
 
 
 if __name__ == "__main__":
