@@ -128,6 +128,21 @@ def end_process(process, patience=10):
         process.wait()
 
 
+def objects_below(top, rows):
+    """`top` and every object below it, as a screen reader may walk them: of
+    each object's children the first `rows` only, the rows of a list it meets
+    without scrolling."""
+    found, waiting = [], [top]
+    while waiting:
+        candidate = waiting.pop(0)
+        found.append(candidate)
+        try:
+            waiting.extend(child for child in list(candidate)[:rows] if child is not None)
+        except Exception:
+            continue
+    return found
+
+
 def _copy_sample_databases(into):
     sample = os.environ["KELVARO_SAMPLE_DATA_DIR"]
     for name in os.listdir(sample):
@@ -325,21 +340,40 @@ class Program:
     def _shown(self, role, name):
         # The program's windows, walked past the rows of lists and tables.
         crowded = {"list", "table", "tree", "tree table"}
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is None or application.get_process_id() != self.process.pid:
+        waiting = self.windows()
+        while waiting:
+            candidate = waiting.pop(0)
+            try:
+                if candidate.getRoleName() == role and candidate.name == name \
+                        and candidate.getState().contains(pyatspi.STATE_SHOWING):
+                    return candidate
+                if candidate.getRoleName() not in crowded:
+                    waiting.extend(child for child in candidate if child is not None)
+            except Exception:
                 continue
-            waiting = list(application)
-            while waiting:
-                candidate = waiting.pop(0)
+        return None
+
+    # --- the windows -----------------------------------------------------
+
+    def windows(self):
+        """The program's windows as the bus holds them."""
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == self.process.pid:
+                return [window for window in application if window is not None]
+        return []
+
+    def active_window(self):
+        """The program's window that is active, once there is one."""
+        def active():
+            for window in self.windows():
                 try:
-                    if candidate.getRoleName() == role and candidate.name == name \
-                            and candidate.getState().contains(pyatspi.STATE_SHOWING):
-                        return candidate
-                    if candidate.getRoleName() not in crowded:
-                        waiting.extend(child for child in candidate if child is not None)
+                    if window.getState().contains(pyatspi.STATE_ACTIVE):
+                        return window
                 except Exception:
                     continue
-        return None
+            return None
+
+        return self.wait_for(active, "an active window")
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)

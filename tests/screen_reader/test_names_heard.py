@@ -4,9 +4,7 @@ only places a text on the screen."""
 
 import unittest
 
-import pyatspi
-
-from heard import Program
+from heard import Program, objects_below
 
 # The rows of a list a screen reader meets without scrolling, at most.
 ROWS_READ = 40
@@ -14,12 +12,10 @@ ROWS_READ = 40
 
 def names_in(window):
     """(role, name) of every object in `window` and below it."""
-    found, waiting = [], [window]
-    while waiting:
-        candidate = waiting.pop(0)
+    found = []
+    for accessible in objects_below(window, ROWS_READ):
         try:
-            found.append((candidate.getRoleName(), candidate.name or ""))
-            waiting.extend(child for child in list(candidate)[:ROWS_READ] if child is not None)
+            found.append((accessible.getRoleName(), accessible.name or ""))
         except Exception:
             continue
     return found
@@ -30,18 +26,6 @@ class NamesHeard(unittest.TestCase):
         self.program = self.enterContext(Program())
         self.program.start_on_german_database()
 
-    def active_window(self):
-        def active():
-            for application in pyatspi.Registry.getDesktop(0):
-                if application is None or application.get_process_id() != self.program.process.pid:
-                    continue
-                for window in application:
-                    if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
-                        return window
-            return None
-
-        return self.program.wait_for(active, "an active window")
-
     def assert_names_trimmed(self, window):
         names = names_in(window)
         self.assertGreater(len(names), 20)
@@ -51,13 +35,13 @@ class NamesHeard(unittest.TestCase):
     def test_no_name_of_the_sentence_window_has_a_blank_at_its_ends(self):
         self.program.type("Anna")
         self.program.settle()
-        self.assert_names_trimmed(self.active_window())
+        self.assert_names_trimmed(self.program.active_window())
 
     def test_no_name_of_the_conduct_window_has_a_blank_at_its_ends(self):
         self.program.open_new_student()
         self.program.type("Anna")
         self.program.settle()
-        self.assert_names_trimmed(self.active_window())
+        self.assert_names_trimmed(self.program.active_window())
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-from heard import Program  # noqa: E402
+from heard import Program, objects_below  # noqa: E402
 
 ANSWER_WITHIN = 1.0
 BOUNDARIES = {
@@ -47,18 +47,10 @@ ROWS_ASKED = 40
 
 def texts_of(window):
     """Every object in `window` that carries text, with its text."""
-    found, waiting = [], [window]
-    while waiting:
-        candidate = waiting.pop(0)
+    found = []
+    for accessible in objects_below(window, ROWS_ASKED):
         try:
-            text = candidate.queryText()
-            found.append((candidate, text.getText(0, -1)))
-        except NotImplementedError:
-            pass
-        except Exception:
-            continue
-        try:
-            waiting.extend(child for child in list(candidate)[:ROWS_ASKED] if child is not None)
+            found.append((accessible, accessible.queryText().getText(0, -1)))
         except Exception:
             continue
     return found
@@ -79,18 +71,6 @@ class TextRequests(unittest.TestCase):
         # patience; a hanging program then answers nothing more.
         Atspi.set_timeout(int(ANSWER_WITHIN * 1000) + 500, -1)
         self.addCleanup(Atspi.set_timeout, 800, 15000)
-
-    def active_window(self):
-        def active():
-            for application in pyatspi.Registry.getDesktop(0):
-                if application is None or application.get_process_id() != self.program.process.pid:
-                    continue
-                for window in application:
-                    if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
-                        return window
-            return None
-
-        return self.program.wait_for(active, "an active window")
 
     def ask(self, what, request, *arguments, refusal_answers=False):
         """Asks, and fails unless the answer comes within the time; with
@@ -135,7 +115,7 @@ class TextRequests(unittest.TestCase):
     def test_the_sentence_window_answers_every_request(self):
         self.program.type("Anna")
         self.program.settle()
-        window = self.active_window()
+        window = self.program.active_window()
         asked = self.ask_everything_of(window)
         self.assertEqual(asked.get("text 'Vorname'"), "Anna")
         self.assertTrue(any(role.startswith("combo box") for role in asked), asked)
@@ -147,7 +127,7 @@ class TextRequests(unittest.TestCase):
         self.program.open_new_student()
         self.program.type("Anna")
         self.program.settle()
-        asked = self.ask_everything_of(self.active_window())
+        asked = self.ask_everything_of(self.program.active_window())
         self.assertEqual(asked.get("text 'Vorname'"), "Anna")
 
     def open_dialog(self, key, what):
@@ -161,13 +141,13 @@ class TextRequests(unittest.TestCase):
         self.open_dialog("ctrl+o", "the file dialog")
         self.program.type("Anna Berg")
         self.program.settle()
-        asked = self.ask_everything_of(self.active_window())
+        asked = self.ask_everything_of(self.program.active_window())
         self.assertIn("Anna Berg", asked.values())
         self.assertTrue(any(role.startswith("combo box") for role in asked), asked)
 
     def test_the_print_dialog_answers_every_request(self):
         self.open_dialog("ctrl+p", "the print dialog")
-        asked = self.ask_everything_of(self.active_window())
+        asked = self.ask_everything_of(self.program.active_window())
         self.assertTrue(any(role.startswith("spin button") for role in asked), asked)
 
 
