@@ -306,9 +306,7 @@ class Program:
         of the row of a list's cell."""
         table = cell.source.parent.queryTable()
         row = table.getRowAtIndex(cell.source.getIndexInParent())
-        x, y = _centre(table.getAccessibleAt(row, column))
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
-        self.pump()
+        self._click_middle_of(table.getAccessibleAt(row, column))
 
     # --- the keyboard --------------------------------------------------
 
@@ -332,8 +330,10 @@ class Program:
     def click(self, role, name):
         """Clicks, through the X server, the middle of the shown object of
         the program with that role and name (a menu, a menu item)."""
-        target = self.wait_for(lambda: self._shown(role, name), f"the {role} {name!r} shown")
-        x, y = _centre(target)
+        self._click_middle_of(self.wait_for(lambda: self._shown(role, name), f"the {role} {name!r} shown"))
+
+    def _click_middle_of(self, accessible):
+        x, y = _centre(accessible)
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
         self.pump()
 
